@@ -5,7 +5,7 @@
 
 #include "imaging/Bitmap.h"
 #include "imgproc/vrnlogo.h"
-#include "logo/LogoObjects.h"
+#include "tool/ToolLogo.h"
 #include "tool/PrinterDefinition.h"
 
 #include <cstdint>
@@ -49,7 +49,7 @@ struct ToolState {
 
     int printableWidth = 0;  // dots
 
-    LogoObjects logo;
+    ToolLogo logo;
 
     ToolState() = default;
     // params.colours points into the record itself: it never moves or copies.
