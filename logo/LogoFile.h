@@ -6,7 +6,6 @@
 #include "logo/LogoRecords.h"
 #include "platform/ByteBlock.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -58,18 +57,15 @@ private:
 // (64 + text length + image length, computed without overflow).
 bool LogoFileSizeMatches(std::uint64_t fileSize, const LogoHeader& header);
 
-// The tool's 80-byte object entry, one per counted record in file order (back-most first).
-// The original kept addresses into the locked records block; offsets into the ByteBlock that
-// IndexLogoObjects hands back do the same job and survive the block being moved.
-constexpr std::size_t kObjectParamsSize = 60;
+// Where one counted record lies in the records block, in file order (back-most first). The
+// tool's object entry adds its own per-object settings (colour index, processing parameters)
+// to this. The original kept addresses into the locked records block; offsets into the
+// ByteBlock that IndexLogoObjects hands back do the same job and survive the block moving.
 struct LogoObjectEntry {
     std::size_t record = 0;         // offset of the element record in the records block
     std::size_t data = 0;           // text: offset of the text tail; image: of the size word
     std::size_t picture = 0;        // image: offset of the picture; text: 0
     std::uint32_t pictureSize = 0;  // image: n; text: 0
-    std::int32_t colourIndex = 0;   // 0: the printer's 1st colour, 1: its 2nd
-    std::array<std::uint8_t, kObjectParamsSize> params{};  // image: its own ImgProcParams3
-    std::uint32_t monochrome = 0;   // image: its monochrome flag
 };
 
 // Counts the records of a logo file in memory (the whole file, header included) and copies
