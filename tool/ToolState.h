@@ -14,11 +14,6 @@
 
 namespace vrn {
 
-// Level table defaults: darkest level the 1st colour, middle levels the 2nd colour, brightest
-// white; with one ink levels 0 to 6 ink and level 7 white.
-inline constexpr std::uint16_t kDefaultLevelTable[8] = {0x0000, 0x0001, 0x0001, 0x0001,
-                                                        0x0001, 0x0001, 0x0001, 0x0102};
-
 struct ToolState {
     ImgProcParams3 params{};      // params.colours points into `colours`
     std::uint32_t colours[2] = {kNoColour, kNoColour};  // 1st, 2nd colour of the definition
