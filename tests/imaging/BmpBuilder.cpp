@@ -2,19 +2,37 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
 namespace vrn::test {
 namespace {
 
+// One private folder per test run, removed with everything in it when the run ends.
+class ScratchDir {
+public:
+    ScratchDir()
+    {
+        char pattern[] = "/tmp/vrn-imaging-test-XXXXXX";
+        if (const char* made = ::mkdtemp(pattern))
+            path_ = made;
+    }
+    ~ScratchDir()
+    {
+        std::error_code ignored;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 const std::string& scratchDir()
 {
-    static const std::string dir = [] {
-        char pattern[] = "/tmp/vrn-imaging-test-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        return std::string(made ? made : "/tmp");
-    }();
-    return dir;
+    static const ScratchDir dir;
+    return dir.path();
 }
 
 }  // namespace
