@@ -1,0 +1,19 @@
+#pragma once
+// The subcommands of vrnl. Each lives in its own file and is listed once in main.cpp's table;
+// it receives the words after its name and returns the process exit status.
+
+#include <QStringList>
+
+namespace vrn::cli {
+
+using CommandFunction = int (*)(const QStringList& arguments);
+
+struct Command {
+    const char* name;
+    CommandFunction run;
+    const char* summary;  // one line for `vrnl --help`
+};
+
+int RunConvert(const QStringList& arguments);
+
+}  // namespace vrn::cli

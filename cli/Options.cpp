@@ -1,0 +1,105 @@
+#include "cli/Options.h"
+
+#include "imaging/ImgError.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace vrn::cli {
+
+std::optional<int> ParseArguments(QCommandLineParser& parser, const char* command,
+                                  const char* positionalSyntax, const QStringList& arguments)
+{
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show these options."));
+    parser.addOption(help);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(QStringList{QStringLiteral("vrnl")} + arguments))
+        return UsageError(command, parser.errorText());
+    if (parser.isSet(help)) {
+        // Qt's own usage line names the program only; ours names the command too.
+        QString text = parser.helpText();
+        text = text.mid(text.indexOf(QLatin1Char('\n')) + 1);
+        std::printf("Usage: vrnl %s [options] %s\n%s", command, positionalSyntax, qPrintable(text));
+        return kExitSuccess;
+    }
+    return std::nullopt;
+}
+
+int Fail(const char* command, const QString& message, int status)
+{
+    std::fprintf(stderr, "vrnl %s: %s\n", command, qPrintable(message));
+    return status;
+}
+
+int UsageError(const char* command, const QString& message)
+{
+    Fail(command, message, kExitUsage);
+    std::fprintf(stderr, "Try 'vrnl %s --help'.\n", command);
+    return kExitUsage;
+}
+
+std::optional<std::int64_t> ParseNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    std::int64_t value = 0;
+    if (trimmed.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        value = trimmed.mid(2).toLongLong(&ok, 16);
+    else
+        value = trimmed.toLongLong(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::vector<std::int64_t>> ParseNumberList(const QString& text, std::size_t count)
+{
+    const QStringList items = text.split(QLatin1Char(','));
+    if (count != 0 && static_cast<std::size_t>(items.size()) != count)
+        return std::nullopt;
+    std::vector<std::int64_t> values;
+    for (const QString& item : items) {
+        const auto value = ParseNumber(item);
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+std::optional<std::uint32_t> ParseColourName(const QString& name)
+{
+    struct NamedColour {
+        const char* name;
+        std::uint32_t colour;
+    };
+    static constexpr NamedColour kColours[] = {
+        {"Black", 0x00000000}, {"Red", 0x000000FF}, {"Green", 0x0000FF00}, {"Blue", 0x00FF0000}};
+    for (const NamedColour& c : kColours) {
+        if (name.trimmed().compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
+            return c.colour;
+    }
+    return std::nullopt;
+}
+
+QString ImageResultText(int code)
+{
+    const char* text = "the conversion failed";
+    switch (code) {
+    case ERR_SOURCE: text = "the source is not a .bmp, .rle or .jpg picture"; break;
+    case ERR_PARAMS: text = "a conversion setting is out of range"; break;
+    case ERR_OUTPUT: text = "no output file was given"; break;
+    case ERR_MEMORY: text = "not enough memory"; break;
+    case ERR_WRITE: text = "cannot create the output file"; break;
+    case ERR_FORMAT: text = "cannot read the source picture"; break;
+    case ERR_TEMP: text = "cannot decode the JPEG picture, or there is no temporary folder"; break;
+    default: break;
+    }
+    return QStringLiteral("%1 (%2)").arg(QLatin1String(text)).arg(code);
+}
+
+QByteArray LocalPath(const QString& path) { return QFile::encodeName(path); }
+
+}  // namespace vrn::cli

@@ -1,0 +1,61 @@
+// vrnl: the operations of the logo tool without a window.
+#include "cli/Commands.h"
+#include "cli/Options.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace vrn::cli {
+namespace {
+
+// To add a subcommand: a new file with its run function, declared in Commands.h, and one
+// line here.
+constexpr Command kCommands[] = {
+    {"convert", RunConvert, "turn a BMP, RLE or JPEG picture into the printer's 1-ink or 2-ink BMP"},
+};
+
+void PrintUsage(std::FILE* stream)
+{
+    std::fprintf(stream, "Usage: vrnl COMMAND [options]\n\nCommands:\n");
+    for (const Command& command : kCommands)
+        std::fprintf(stream, "  %-12s %s\n", command.name, command.summary);
+    std::fprintf(stream, "\nRun 'vrnl COMMAND --help' for the options of a command.\n");
+}
+
+const Command* FindCommand(const QString& name)
+{
+    for (const Command& command : kCommands) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+}  // namespace
+}  // namespace vrn::cli
+
+int main(int argc, char** argv)
+{
+    using namespace vrn::cli;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vrnl"));
+    const QStringList arguments = QCoreApplication::arguments();
+
+    if (arguments.size() < 2) {
+        PrintUsage(stderr);
+        return kExitUsage;
+    }
+    const QString& name = arguments.at(1);
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        PrintUsage(stdout);
+        return kExitSuccess;
+    }
+    const Command* command = FindCommand(name);
+    if (!command) {
+        std::fprintf(stderr, "vrnl: unknown command '%s'\n\n", qPrintable(name));
+        PrintUsage(stderr);
+        return kExitUsage;
+    }
+    return command->run(arguments.mid(2));
+}

@@ -1,0 +1,229 @@
+#include "imgproc/ImgProc.h"
+
+#include <algorithm>
+
+namespace vrn {
+
+std::int32_t BlockGrid::blockWidth(std::int32_t column) const
+{
+    return column == columns - 1 ? lastColumnWidth : kBlockSize;
+}
+
+std::int32_t BlockGrid::blockHeight(std::int32_t row) const
+{
+    return row == rows - 1 ? lastRowHeight : kBlockSize;
+}
+
+BlockGrid BlockGridOf(std::int32_t width, std::int32_t height)
+{
+    BlockGrid grid;
+    if (width < kBlockSize || height < kBlockSize) {
+        grid.columns = grid.rows = 1;
+        grid.lastColumnWidth = width;
+        grid.lastRowHeight = height;
+        return grid;
+    }
+    grid.columns = (width + kBlockSize - 1) / kBlockSize;
+    grid.rows = (height + kBlockSize - 1) / kBlockSize;
+    grid.lastColumnWidth = width - kBlockSize * (grid.columns - 1);
+    grid.lastRowHeight = height - kBlockSize * (grid.rows - 1);
+    return grid;
+}
+
+namespace {
+
+constexpr int kLevels = 16;
+constexpr int kHighestClass = 10;
+constexpr std::uint8_t kStartThreshold = 8;
+
+// Between-class variance of splitting the levels after k (Otsu), in single precision and
+// in the written order, like the rest of the brightness analysis.
+void SplitScores(const float (&p)[kLevels], float mean, float (&score)[kLevels])
+{
+    float omega = 0.0f;
+    float meanBelow = 0.0f;
+    for (int k = 0; k < kLevels; ++k) {
+        omega += p[k];
+        meanBelow += static_cast<float>(k) * p[k];
+        if (omega > 0.0001 && omega < 0.9999) {
+            const float gap = mean * omega - meanBelow;
+            score[k] = gap * gap / (omega * (1.0f - omega));
+        } else {
+            score[k] = 0.0f;
+        }
+    }
+}
+
+// The highest class c <= 10 whose score stands above its nearest differing neighbours.
+std::uint8_t PeakClass(const float (&score)[kLevels])
+{
+    for (int c = kHighestClass; c >= 1; --c) {
+        float left = score[0];
+        for (int j = c - 1; j >= 0; --j) {
+            if (score[j] != score[c]) {
+                left = score[j];
+                break;
+            }
+        }
+        float right = 0.0f;
+        if (c < kHighestClass) {
+            right = score[kHighestClass];
+            for (int j = c + 1; j <= kHighestClass; ++j) {
+                if (score[j] != score[c]) {
+                    right = score[j];
+                    break;
+                }
+            }
+        }
+        if (left < score[c] && right < score[c])
+            return static_cast<std::uint8_t>(c);
+    }
+    return kHighestClass;
+}
+
+// The smallest determined analysis around a block, and whether the determined values there
+// disagree.
+struct Neighbourhood {
+    std::uint8_t minimum = kUndetermined;
+    bool differs = false;
+    void consider(std::uint8_t value)
+    {
+        if (value == kUndetermined)
+            return;
+        if (value < minimum) {
+            if (minimum != kUndetermined)
+                differs = true;
+            minimum = value;
+        } else if (value > minimum) {
+            differs = true;
+        }
+    }
+};
+
+struct BlockRows {
+    std::vector<std::uint8_t> previous, current, next;
+};
+
+Neighbourhood NeighbourhoodOf(const BlockRows& analysis, std::int32_t column)
+{
+    const auto& current = analysis.current;
+    const std::int32_t columns = static_cast<std::int32_t>(current.size());
+    Neighbourhood around;
+    std::int32_t right = columns - 1;
+    for (std::int32_t j = column + 1; j < columns; ++j) {
+        if (current[j] != kUndetermined) {
+            right = j;
+            around.consider(current[j]);
+            break;
+        }
+    }
+    std::int32_t left = 0;
+    for (std::int32_t j = column - 1; j >= 0; --j) {
+        if (current[j] != kUndetermined) {
+            left = j;
+            around.consider(current[j]);
+            break;
+        }
+    }
+    for (std::int32_t j = left; j <= right; ++j)
+        around.consider(analysis.next[j]);
+    for (std::int32_t j = left; j <= right; ++j)
+        around.consider(analysis.previous[j]);
+    return around;
+}
+
+std::uint8_t ThresholdOf(std::uint8_t own, const Neighbourhood& around, std::uint8_t leftThreshold,
+                         std::uint8_t belowThreshold, bool firstColumn)
+{
+    std::uint8_t threshold;
+    if (around.minimum == kUndetermined) {
+        if (own != kUndetermined)
+            threshold = own;
+        else
+            threshold = firstColumn ? belowThreshold : std::min(leftThreshold, belowThreshold);
+    } else if (own == kUndetermined) {
+        threshold = around.differs ? around.minimum + 1 : around.minimum;
+    } else {
+        threshold = around.minimum < own ? around.minimum + 1 : own;
+    }
+    return std::min<std::uint8_t>(threshold, kHighestClass);
+}
+
+void AnalyseBlockRow(const std::uint8_t* levels, std::size_t levelRowSize, const BlockGrid& grid,
+                     std::int32_t row, std::vector<std::uint8_t>& analysis)
+{
+    for (std::int32_t column = 0; column < grid.columns; ++column)
+        analysis[column] = AnalyseBlock(levels, levelRowSize, column * kBlockSize, row * kBlockSize,
+                                        grid.blockWidth(column), grid.blockHeight(row));
+}
+
+}  // namespace
+
+std::uint8_t AnalyseBlock(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t x0,
+                          std::int32_t y0, std::int32_t blockWidth, std::int32_t blockHeight)
+{
+    std::uint32_t count[kLevels] = {};
+    for (std::int32_t y = y0; y < y0 + blockHeight; ++y) {
+        const std::uint8_t* row = levels + static_cast<std::size_t>(y) * levelRowSize;
+        for (std::int32_t x = x0; x < x0 + blockWidth; ++x)
+            ++count[row[x] & (kLevels - 1)];
+    }
+    const float total = static_cast<float>(static_cast<std::int64_t>(blockWidth) * blockHeight);
+    float p[kLevels];
+    for (int k = 0; k < kLevels; ++k)
+        p[k] = static_cast<float>(count[k]) / total;
+
+    float mean = 0.0f;
+    for (int k = 0; k < kLevels; ++k)
+        mean += static_cast<float>(k) * p[k];
+    float variance = 0.0f;
+    for (int k = 0; k < kLevels; ++k) {
+        const float d = mean - static_cast<float>(k);
+        variance += d * d * p[k];
+    }
+    if (!(variance > 1.5f))
+        return kUndetermined;
+
+    float score[kLevels];
+    SplitScores(p, mean, score);
+    return PeakClass(score);
+}
+
+std::vector<std::uint8_t> BlockThresholds(const std::uint8_t* levels, std::int32_t width,
+                                          std::int32_t height)
+{
+    const BlockGrid grid = BlockGridOf(width, height);
+    const std::size_t levelRowSize = BitmapRowSize(8, width);
+    const auto columns = static_cast<std::size_t>(grid.columns);
+
+    BlockRows analysis{std::vector<std::uint8_t>(columns, kUndetermined),
+                       std::vector<std::uint8_t>(columns, kUndetermined),
+                       std::vector<std::uint8_t>(columns, kUndetermined)};
+    std::vector<std::uint8_t> thresholds(columns, kStartThreshold);
+    std::vector<std::uint8_t> previousThresholds(columns, kStartThreshold);
+    std::vector<std::uint8_t> result(columns * static_cast<std::size_t>(grid.rows));
+
+    AnalyseBlockRow(levels, levelRowSize, grid, 0, analysis.current);
+    for (std::int32_t row = 0; row < grid.rows; ++row) {
+        if (row + 1 < grid.rows)
+            AnalyseBlockRow(levels, levelRowSize, grid, row + 1, analysis.next);
+        else
+            std::fill(analysis.next.begin(), analysis.next.end(), kUndetermined);
+
+        for (std::int32_t column = 0; column < grid.columns; ++column) {
+            const Neighbourhood around = NeighbourhoodOf(analysis, column);
+            const std::uint8_t threshold =
+                ThresholdOf(analysis.current[column], around, column > 0 ? thresholds[column - 1] : 0,
+                            previousThresholds[column], column == 0);
+            thresholds[column] = threshold;
+            result[static_cast<std::size_t>(row) * columns + column] = threshold;
+        }
+
+        std::swap(analysis.previous, analysis.current);
+        std::swap(analysis.current, analysis.next);
+        previousThresholds = thresholds;
+    }
+    return result;
+}
+
+}  // namespace vrn

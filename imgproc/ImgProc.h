@@ -1,0 +1,137 @@
+#pragma once
+// The processing library's steps, in the order the pipeline runs them: tone curves, level
+// stretch, quantisation into a level image (one byte 0..15 per pixel, 0 darkest), colour
+// attachment with packing into the printer's 1-bit or 8-bit picture.
+//
+// Pixel areas are 24-bit rows (blue, green, red), stored bottom row first; `rowSize` is the
+// padded size of one stored row. A level image is written over the start of the pixel area
+// it came from, with rows of BitmapRowSize(8, width) bytes.
+
+#include "imaging/Bitmap.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vrn {
+
+// ---- Tone curves ----------------------------------------------------------------------
+
+using ToneCurve = std::array<std::uint8_t, 256>;
+
+// Level 1..5 selects gamma 0.40, 0.70, 1.00, 1.30, 1.60; any other value is treated as 3.
+ToneCurve BuildToneCurve(int level);
+
+void ApplyToneCurves(int redLevel, int greenLevel, int blueLevel, std::int32_t width,
+                     std::int32_t height, std::size_t rowSize, std::uint8_t* pixels);
+
+// ---- Level stretch --------------------------------------------------------------------
+
+// Spreads each channel over 0..255 and writes the result into `target` (same layout).
+void StretchLevels(const std::uint8_t* source, std::uint8_t* target, std::int32_t width,
+                   std::int32_t height, std::size_t rowSize);
+
+// ---- Quantisation into a level image --------------------------------------------------
+
+// The 16 class colours; a class number doubles as the pixel's brightness level (0 darkest).
+// Blue and green take two values, red four, and every combination exists.
+struct ClassColour {
+    std::uint8_t blue, green, red;
+};
+inline constexpr std::array<ClassColour, 16> kClassPalette = {{
+    {0, 0, 0},     {255, 0, 0},     {0, 0, 85},     {255, 0, 85},
+    {0, 255, 0},   {0, 0, 170},     {255, 255, 0},  {255, 0, 170},
+    {0, 255, 85},  {0, 0, 255},     {255, 255, 85}, {255, 0, 255},
+    {0, 255, 170}, {255, 255, 170}, {0, 255, 255},  {255, 255, 255},
+}};
+
+// Class number of a reduced colour: [blue 0/1][green 0/1][red 0..3 for 0, 85, 170, 255].
+struct ReducedClassTable {
+    std::uint8_t classOf[2][2][4] = {};
+    constexpr ReducedClassTable()
+    {
+        for (int k = 0; k < 16; ++k)
+            classOf[kClassPalette[k].blue / 255][kClassPalette[k].green / 255]
+                   [kClassPalette[k].red / 85] = static_cast<std::uint8_t>(k);
+    }
+};
+inline constexpr ReducedClassTable kReducedClasses{};
+
+// Method 0, in place.
+void QuantiseGreyLevels(std::int32_t width, std::int32_t height, std::size_t rowSize,
+                        std::uint8_t* pixels);
+
+// Method 1. `target` may not overlap `source`.
+void QuantiseOrderedDither(const std::uint8_t* source, std::uint8_t* target, std::int32_t height,
+                           std::int32_t width, std::size_t rowSize);
+
+// Method 2. `target` may not overlap `source`. False when the error planes cannot be had.
+bool QuantiseErrorDiffusion(const std::uint8_t* source, std::uint8_t* target,
+                            std::int32_t height, std::int32_t width, std::size_t rowSize);
+
+// ---- Colour attachment and packing ----------------------------------------------------
+
+// Colour-table entry (blue, green, red) of a COLORREF the library knows; anything else is
+// black.
+ClassColour PaletteColourOf(std::uint32_t colour);
+
+// Result picture for `colourCount` colours (ink count + 1, white last). With a level table
+// (manual attachment) every level picks its colour from the table, otherwise from block
+// thresholds. Empty when memory fails.
+Bitmap AttachAndPack(std::int32_t width, std::int32_t height, std::int64_t colourCount,
+                     const std::uint32_t* colours, const std::uint8_t* levels,
+                     const std::uint16_t* levelTable);
+
+// Blocks of 42 x 42 pixels for automatic attachment; a picture narrower or lower than one
+// block is a single block. Block row 0 is the bottom of the picture (the first stored rows),
+// so the short last block row is the top one.
+constexpr std::int32_t kBlockSize = 42;
+struct BlockGrid {
+    std::int32_t columns = 0, rows = 0;
+    std::int32_t lastColumnWidth = 0, lastRowHeight = 0;
+    std::int32_t blockWidth(std::int32_t column) const;
+    std::int32_t blockHeight(std::int32_t row) const;
+};
+BlockGrid BlockGridOf(std::int32_t width, std::int32_t height);
+
+// Brightness class (1..10, or kUndetermined) of one block of a level image.
+constexpr std::uint8_t kUndetermined = 255;
+std::uint8_t AnalyseBlock(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t x0,
+                          std::int32_t y0, std::int32_t blockWidth, std::int32_t blockHeight);
+
+// Colour index of level `level` in a block with threshold `threshold`: with one ink (two
+// colours) 1 white from the threshold up, else 0 ink; with two inks 0 the darker ink,
+// 1 the lighter ink, 2 white.
+std::uint8_t AutomaticIndex(int level, int threshold, std::int64_t colourCount);
+
+// Threshold 1..10 of every block, row by row from the bottom (index row x columns + column);
+// a level v is white with one ink when v >= threshold. Empty when memory fails.
+std::vector<std::uint8_t> BlockThresholds(const std::uint8_t* levels, std::int32_t width,
+                                          std::int32_t height);
+
+// ---- The whole conversion -------------------------------------------------------------
+
+// One conversion request, whichever entry point it came through.
+struct ProcessRequest {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t inkCount = 0;
+    const std::uint32_t* colours = nullptr;
+    std::int32_t method = 0;
+    std::int32_t redLevel = 3, greenLevel = 3, blueLevel = 3;
+    std::int32_t depth = 0;
+    const std::uint16_t* levelTable = nullptr;  // manual attachment; null = automatic
+};
+
+// Range checks of the record, without touching the last image error: 0 or ERR_PARAMS.
+int ValidateRequest(const ProcessRequest& request);
+
+// Loads, converts and packs `source`. On failure the result is empty and `code` holds the
+// reason (also left in the last image error).
+Bitmap ProcessPicture(const char* source, const ProcessRequest& request, int& code);
+
+// The complete call of the file-writing entry points: validation in order, conversion,
+// writing `output`. Returns the result code.
+int ProcessToFile(const char* source, const ProcessRequest* request, const char* output);
+
+}  // namespace vrn
