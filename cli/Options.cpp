@@ -1,6 +1,7 @@
 #include "cli/Options.h"
 
 #include "imaging/ImgError.h"
+#include "platform/MessageSink.h"
 
 #include <QFile>
 
@@ -29,7 +30,11 @@ std::optional<int> ParseArguments(QCommandLineParser& parser, const char* comman
 
 int Fail(const char* command, const QString& message, int status)
 {
-    std::fprintf(stderr, "vrnl %s: %s\n", command, qPrintable(message));
+    Message shown;
+    shown.caption = std::string("vrnl ") + command;
+    shown.text = message.toStdString();
+    shown.icon = MessageIcon::Stop;
+    ShowMessageText(shown);
     return status;
 }
 

@@ -22,7 +22,8 @@ constexpr int kExitUsage = 2;    // the command line was wrong
 std::optional<int> ParseArguments(QCommandLineParser& parser, const char* command,
                                   const char* positionalSyntax, const QStringList& arguments);
 
-// "vrnl COMMAND: message" on stderr; returns `status`.
+// "vrnl COMMAND: message" through the message sink (standard error unless a test listens);
+// returns `status`.
 int Fail(const char* command, const QString& message, int status = kExitFailure);
 // A usage error with a hint to --help; returns kExitUsage.
 int UsageError(const char* command, const QString& message);
