@@ -45,10 +45,11 @@ int countPixels(const QImage& image, QRgb colour, QRect area = {})
 LogoRect measured(const std::vector<std::uint8_t>& record, LogoPoint& origin)
 {
     const TextTail tail = ReadTextTail(record.data() + kElementRecordSize);
-    QFont font;
-    EXPECT_TRUE(MakeTextFont(tail.font, font));
+    const std::optional<TextFont> font = MakeTextFont(tail.font);
+    EXPECT_TRUE(font.has_value());
     LogoRect rect = ReadElementRecord(record.data()).rect;
-    EXPECT_TRUE(MeasureTextObject(tail, font, rect, origin));
+    if (font)
+        MeasureTextObject(tail, *font, rect, origin);
     return rect;
 }
 
