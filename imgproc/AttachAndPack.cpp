@@ -2,6 +2,7 @@
 
 #include "platform/Endian.h"
 
+#include <new>
 #include <utility>
 
 namespace vrn {
@@ -121,9 +122,12 @@ void ThresholdLevelMap(std::uint8_t threshold, std::int64_t colourCount, LevelMa
 bool AttachByBlocks(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t width,
                     std::int32_t height, std::int64_t colourCount, const PackedPixels& out)
 {
-    const std::vector<std::uint8_t> thresholds = BlockThresholds(levels, width, height);
-    if (thresholds.empty())
+    std::vector<std::uint8_t> thresholds;
+    try {
+        thresholds = BlockThresholds(levels, width, height);
+    } catch (const std::bad_alloc&) {
         return false;
+    }
     const BlockGrid grid = BlockGridOf(width, height);
     LevelMap map;
     for (std::int32_t row = 0; row < grid.rows; ++row) {

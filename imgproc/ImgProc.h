@@ -105,7 +105,8 @@ std::uint8_t AnalyseBlock(const std::uint8_t* levels, std::size_t levelRowSize, 
 std::uint8_t AutomaticIndex(int level, int threshold, std::int64_t colourCount);
 
 // Threshold 1..10 of every block, row by row from the bottom (index row x columns + column);
-// a level v is white with one ink when v >= threshold. Empty when memory fails.
+// a level v is white with one ink when v >= threshold. The tables are small (one entry per
+// block); running out of memory for them throws std::bad_alloc.
 std::vector<std::uint8_t> BlockThresholds(const std::uint8_t* levels, std::int32_t width,
                                           std::int32_t height);
 
