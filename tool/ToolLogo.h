@@ -1,10 +1,11 @@
 #pragma once
 // A logo file as the tool holds it while the file is its source: the 64-byte header, the
 // records section exactly as read, and one object per record in file order (back-most first)
-// with the settings the tool keeps for it. Objects locate their record by offsets into the
-// records block, so the block can move with its owner.
+// with the settings the tool keeps for it.
 
 #include "imgproc/vrnlogo.h"
+#include "logo/LogoFile.h"
+#include "logo/LogoRecords.h"
 #include "platform/ByteBlock.h"
 
 #include <array>
@@ -15,17 +16,14 @@
 namespace vrn {
 
 struct ToolLogoObject {
-    std::size_t record = 0;         // the element record
-    std::size_t data = 0;           // text: the text tail; image: the picture size word
-    std::size_t picture = 0;        // image: the picture (a BMP file image); text: 0
-    std::uint32_t pictureSize = 0;  // image: its size in bytes; text: 0
-    int colourIndex = 0;            // 0 the printer's 1st colour, 1 its 2nd colour
-    ImgProcParams3 params{};        // image: its own conversion settings; text: zero
-    int monochrome = 0;             // image: its own monochrome flag; text: 0
+    LogoObjectEntry entry;    // where its record lies in the records block
+    int colourIndex = 0;      // 0 the printer's 1st colour, 1 its 2nd colour
+    ImgProcParams3 params{};  // image: its own conversion settings; text: zero
+    int monochrome = 0;       // image: its own monochrome flag; text: 0
 };
 
 struct ToolLogo {
-    std::array<std::uint8_t, 64> header{};
+    std::array<std::uint8_t, kLogoHeaderSize> header{};
     ByteBlock records;
     std::vector<ToolLogoObject> objects;
     int selected = 0;
@@ -38,6 +36,21 @@ struct ToolLogo {
         records.reset();
         objects.clear();
         selected = 0;
+    }
+
+    LogoHeader logoHeader() const { return ReadLogoHeader(header.data()); }
+    ElementRecord element(const ToolLogoObject& object) const
+    {
+        return ReadElementRecord(records.data() + object.entry.record);
+    }
+    bool isText(const ToolLogoObject& object) const { return element(object).type == OBJ_TEXT; }
+    // The text tail of a text object.
+    std::uint8_t* tail(const ToolLogoObject& object) { return records.data() + object.entry.data; }
+    const std::uint8_t* tail(const ToolLogoObject& object) const { return records.data() + object.entry.data; }
+    // The picture of an image object.
+    const std::uint8_t* picture(const ToolLogoObject& object) const
+    {
+        return records.data() + object.entry.picture;
     }
 };
 
