@@ -132,7 +132,7 @@ bool PrinterPort::Open()
 {
     if (isOpen() || !openDevice())
         return false;
-    discardQueues();
+    discardUnreadInput();
     if (!applyTimeouts()) {
         closeDevice();
         return false;
@@ -146,10 +146,12 @@ bool PrinterPort::applyTimeouts()
     return fd_ >= 0;
 }
 
-void PrinterPort::discardQueues()
+void PrinterPort::discardUnreadInput()
 {
+    // Output is never discarded: bytes written by an earlier port may still be on their way
+    // (a pseudo-terminal holds them until the other side reads), and they are commands.
     if (fd_ >= 0 && ::isatty(fd_))
-        ::tcflush(fd_, TCIOFLUSH);
+        ::tcflush(fd_, TCIFLUSH);
 }
 
 void PrinterPort::collectLineErrors(int error) { lastLineErrors_ = error; }
@@ -158,7 +160,7 @@ void PrinterPort::closeDevice()
 {
     if (fd_ < 0)
         return;
-    discardQueues();
+    discardUnreadInput();
     ::close(fd_);
     fd_ = -1;
 }

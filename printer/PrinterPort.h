@@ -68,7 +68,7 @@ protected:
     virtual bool openDevice();
     bool openPath(const std::string& path, int flags);
     bool applyTimeouts();
-    void discardQueues();
+    void discardUnreadInput();
     void collectLineErrors(int error);
     void closeDevice();
 

@@ -1,0 +1,41 @@
+#pragma once
+// "NVMANAGE" ("Control Printer Registry"): lists the keys of the NV graphics the printer
+// holds, and prints or deletes the selected ones. Every button opens and closes its own port.
+
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+
+namespace vrn {
+
+struct ToolState;
+
+class NvManageDialog : public QDialog {
+    Q_OBJECT
+public:
+    NvManageDialog(ToolState& state, QWidget* owner);
+
+    QListWidget* keyList() const { return keys_; }
+
+    void getKeycodeLists();
+    void selectAll();
+    void removeSelect();
+    void printSelected();
+    void deleteSelected();
+
+private:
+    void enableSelectionButtons(bool enabled);
+    bool anySelected() const;
+
+    ToolState& state_;
+    QListWidget* keys_ = nullptr;
+    QPushButton* getKeys_ = nullptr;
+    QPushButton* selectAll_ = nullptr;
+    QPushButton* removeSelect_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+}  // namespace vrn
