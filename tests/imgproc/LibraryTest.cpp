@@ -342,3 +342,70 @@ TEST(LibraryExports, OnlyTheCInterfaceIsVisible)
         EXPECT_EQ(::dlsym(library, name), nullptr) << name;
     ::dlclose(library);
 }
+
+// Tone curves per channel, then the level stretch, then grey levels: seen through a manual
+// table in which only the entry the grey pixel should reach is white.
+TEST_F(Library, ToneCurvesAndStretchRunBeforeQuantising)
+{
+    params.width = 3;
+    params.height = 1;
+    params.inkCount = 1;
+    params.depth = 2;
+    params.method = 0;
+    params.attachMode = 1;
+    WriteAll(source, Bmp24(3, 1, [](int x, int) {
+                 const std::uint8_t v = x == 0 ? 0 : x == 1 ? 128 : 255;
+                 return Rgb{v, v, v};
+             }));
+    const struct { int red, green, blue, entry; } cases[] = {
+        {3, 3, 3, 3},  // 128 is level 7
+        {5, 5, 5, 2},  // 85: level 5
+        {1, 1, 1, 6},  // 194: level 12
+        {3, 1, 3, 5},  // only green to 194: level 10
+    };
+    for (const auto& c : cases) {
+        params.redLevel = c.red;
+        params.greenLevel = c.green;
+        params.blueLevel = c.blue;
+        for (auto& entry : params.levelTable)
+            entry = 0x0000;
+        params.levelTable[c.entry] = 0x0100;
+        ASSERT_EQ(Run(), VRNLOGO_OK);
+        OutputHeader();
+        EXPECT_EQ(IndexAt(1, 0), 1) << c.red << c.green << c.blue;
+    }
+
+    // 100 and 150 are stretched to 0 and 255, the darkest and brightest levels.
+    WriteAll(source, Bmp24(2, 1, [](int x, int) {
+                 const std::uint8_t v = x == 0 ? 100 : 150;
+                 return Rgb{v, v, v};
+             }));
+    params.width = 2;
+    params.redLevel = params.greenLevel = params.blueLevel = 3;
+    for (auto& entry : params.levelTable)
+        entry = 0x0000;
+    params.levelTable[0] = params.levelTable[7] = 0x0100;
+    ASSERT_EQ(Run(), VRNLOGO_OK);
+    OutputHeader();
+    EXPECT_EQ(IndexAt(0, 0), 1);
+    EXPECT_EQ(IndexAt(1, 0), 1);
+}
+
+// A 24-bit file comes through as read; its pixels start at bfOffBits, scaled or not.
+TEST_F(Library, TwentyFourBitSourceWithLargerPixelOffset)
+{
+    std::vector<std::uint8_t> shifted = ReadAll(source);
+    shifted.insert(shifted.begin() + 54, {0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE});
+    writeLe32(&shifted[BF_OFFBITS], 62);
+    writeLe32(&shifted[BF_SIZE], static_cast<std::uint32_t>(shifted.size()));
+    const std::string shiftedPath = (dir / "shifted.bmp").string();
+    WriteAll(shiftedPath, shifted);
+    for (auto [w, h] : {std::pair{12, 6}, std::pair{7, 9}}) {
+        params.width = w;
+        params.height = h;
+        ASSERT_EQ(Run(), VRNLOGO_OK);
+        const std::vector<std::uint8_t> expected = ReadAll(output);
+        ASSERT_EQ(VRNLogoImgProc3(shiftedPath.c_str(), &params, output.c_str()), VRNLOGO_OK);
+        EXPECT_EQ(ReadAll(output), expected) << w << "x" << h;
+    }
+}
