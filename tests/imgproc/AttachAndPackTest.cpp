@@ -178,3 +178,20 @@ TEST(AttachAndPack, RefusesSizesBeyondTheLargestBlock)
     const std::uint32_t colours[] = {kBlack, kRed};
     EXPECT_TRUE(AttachAndPack(1, 1, std::int64_t{1} << 31, colours, levels.data(), nullptr).empty());
 }
+
+TEST(AttachAndPack, MoreInksKeepThreeColoursAndZeroTheRestOfTheTable)
+{
+    const LevelImage levels(4, 1, 15);
+    const std::uint32_t colours[] = {kRed, kBlack, kGreen};
+    const Bitmap result = AttachAndPack(4, 1, 4, colours, levels.data(), nullptr);
+    ASSERT_FALSE(result.empty());
+    const BitmapHeader h = ReadBitmapHeader(result);
+    EXPECT_EQ(h.bitCount, 8);
+    EXPECT_EQ(h.offBits, 54u + 16);
+    EXPECT_EQ(h.clrUsed, 4u);
+    EXPECT_EQ((ColourTableEntry(result, 0)), (std::array<std::uint8_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ((ColourTableEntry(result, 1)), (std::array<std::uint8_t, 4>{0, 0, 255, 0}));
+    EXPECT_EQ((ColourTableEntry(result, 2)), (std::array<std::uint8_t, 4>{255, 255, 255, 0}));
+    EXPECT_EQ((ColourTableEntry(result, 3)), (std::array<std::uint8_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(IndexAt(result, 3, 0), 2);
+}
