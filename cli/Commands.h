@@ -15,5 +15,11 @@ struct Command {
 };
 
 int RunConvert(const QStringList& arguments);
+int RunSimulate(const QStringList& arguments);
+int RunDecode(const QStringList& arguments);
+int RunKeys(const QStringList& arguments);
+int RunCapacity(const QStringList& arguments);
+int RunPrint(const QStringList& arguments);
+int RunDelete(const QStringList& arguments);
 
 }  // namespace vrn::cli

@@ -13,6 +13,12 @@ namespace {
 // line here.
 constexpr Command kCommands[] = {
     {"convert", RunConvert, "turn a BMP, RLE or JPEG picture into the printer's 1-ink or 2-ink BMP"},
+    {"keys", RunKeys, "list the NV graphics keys the printer holds"},
+    {"capacity", RunCapacity, "show the printer's remaining NV graphics memory"},
+    {"print", RunPrint, "print the NV graphics stored under a key"},
+    {"delete", RunDelete, "delete the NV graphics stored under a key"},
+    {"decode", RunDecode, "draw what a printer command file defines as a PNG picture"},
+    {"simulate", RunSimulate, "run a virtual QX printer on a pseudo-terminal or TCP port"},
 };
 
 void PrintUsage(std::FILE* stream)

@@ -1,0 +1,41 @@
+// vrnl capacity: the printer's remaining NV graphics memory in bytes.
+#include "cli/Commands.h"
+#include "cli/Options.h"
+#include "cli/PrinterOptions.h"
+
+#include "printer/NvGraphics.h"
+#include "tool/ToolState.h"
+#include "tool/ToolStrings.h"
+
+#include <cstdio>
+
+namespace vrn::cli {
+
+int RunCapacity(const QStringList& arguments)
+{
+    constexpr const char* kCommand = "capacity";
+    QCommandLineParser parser;
+    PrinterOptions options;
+    options.addTo(parser);
+    if (auto status = ParseArguments(parser, kCommand, "", arguments))
+        return *status;
+    if (!parser.positionalArguments().isEmpty())
+        return UsageError(kCommand, QStringLiteral("takes no arguments"));
+    ToolState state;
+    SetToolDefaults(state);
+    if (auto error = ApplyPrinterOptions(parser, options, state))
+        return UsageError(kCommand, *error);
+    auto port = OpenPortOrReport(state);
+    if (!port)
+        return kExitFailure;
+    const std::int64_t capacity = GetNvCapacity(*port);
+    port->Close();
+    if (capacity < 0) {
+        ShowMessage(IDS_CAPACITY_FAILED);
+        return kExitFailure;
+    }
+    std::printf("%lld\n", static_cast<long long>(capacity));
+    return kExitSuccess;
+}
+
+}  // namespace vrn::cli

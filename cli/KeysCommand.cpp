@@ -1,0 +1,43 @@
+// vrnl keys: the NV graphics keys the printer holds, one a line, in the printer's order.
+#include "cli/Commands.h"
+#include "cli/Options.h"
+#include "cli/PrinterOptions.h"
+
+#include "printer/NvGraphics.h"
+#include "tool/ToolState.h"
+#include "tool/ToolStrings.h"
+
+#include <cstdio>
+
+namespace vrn::cli {
+
+int RunKeys(const QStringList& arguments)
+{
+    constexpr const char* kCommand = "keys";
+    QCommandLineParser parser;
+    PrinterOptions options;
+    options.addTo(parser);
+    if (auto status = ParseArguments(parser, kCommand, "", arguments))
+        return *status;
+    if (!parser.positionalArguments().isEmpty())
+        return UsageError(kCommand, QStringLiteral("takes no arguments"));
+    ToolState state;
+    SetToolDefaults(state);
+    if (auto error = ApplyPrinterOptions(parser, options, state))
+        return UsageError(kCommand, *error);
+    auto port = OpenPortOrReport(state);
+    if (!port)
+        return kExitFailure;
+    std::vector<NvKey> keys;
+    const int count = GetNvKeyList(*port, keys);
+    port->Close();
+    if (count < 0)
+        return kExitFailure;
+    if (count == 0)
+        ShowMessage(IDS_NO_KEYS);
+    for (const NvKey& key : keys)
+        std::printf("%s\n", KeyText(key).c_str());
+    return kExitSuccess;
+}
+
+}  // namespace vrn::cli

@@ -1,0 +1,170 @@
+#include "cli/PrinterOptions.h"
+
+#include "cli/Options.h"
+#include "platform/MessageSink.h"
+#include "printer/NvCommands.h"
+#include "printer/PortSettings.h"
+#include "printer/PrinterPort.h"
+#include "tool/PrinterDefinition.h"
+#include "tool/ToolState.h"
+#include "tool/ToolStrings.h"
+
+namespace vrn::cli {
+namespace {
+
+// Answers the busy prompt with Retry; everything else as the standard error sink does.
+class RetryBusySink : public StderrMessageSink {
+public:
+    MessageAnswer show(const Message& message) override
+    {
+        if (message.buttons == MessageButtons::RetryCancel) {
+            StderrMessageSink::show(message);
+            return MessageAnswer::Retry;
+        }
+        return StderrMessageSink::show(message);
+    }
+};
+
+// A model to talk to when no definition file is at hand: serial on COM1 at 19200 bps.
+PrinterDefinition FallbackDefinition()
+{
+    PrinterDefinition definition;
+    definition.name = "QX";
+    definition.paperWidthItems = {"80mm"};
+    definition.paperDots = {576};
+    definition.firstColourItems = {"Black"};
+    definition.secondColourItems = {"Red"};
+    definition.resolutions = {180};
+    definition.portItems = {"COM1"};
+    definition.baudRates = {19200};
+    definition.bitLengths = {8};
+    definition.parityItems = {"None"};
+    definition.flowItems = {"DTR/DSR"};
+    return definition;
+}
+
+int IndexOfIgnoringCase(const std::vector<std::string>& items, const QString& text)
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (QString::fromStdString(items[i]).compare(text, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void SelectPortItem(PrinterDefinition& definition, const QString& item)
+{
+    int index = IndexOfIgnoringCase(definition.portItems, item);
+    if (index < 0) {
+        definition.portItems.push_back(item.toStdString());
+        index = definition.portCount() - 1;
+    }
+    definition.portIndex = index;
+}
+
+}  // namespace
+
+void PrinterOptions::addTo(QCommandLineParser& parser) const
+{
+    parser.addOptions({defs, printer, port, device, host, queue, monitor, baud, retryBusy});
+}
+
+std::optional<QString> ApplyPrinterOptions(const QCommandLineParser& parser, const PrinterOptions& options,
+                                           ToolState& state)
+{
+    state.definitions.clear();
+    if (parser.isSet(options.defs) || parser.isSet(options.printer)) {
+        if (LoadPrinterDefinitions(state.definitions, parser.value(options.defs).toStdString()) == 0)
+            return QStringLiteral("no printer definition files found");
+    } else {
+        state.definitions.push_back(FallbackDefinition());
+    }
+    state.definitionCount = static_cast<int>(state.definitions.size());
+    state.selectedDefinition = 0;
+    if (parser.isSet(options.printer)) {
+        const QString name = parser.value(options.printer);
+        state.selectedDefinition = -1;
+        for (int i = 0; i < state.definitionCount; ++i)
+            if (QString::fromStdString(state.definitions[i].name).compare(name, Qt::CaseInsensitive) == 0)
+                state.selectedDefinition = i;
+        if (state.selectedDefinition < 0)
+            return QStringLiteral("no printer definition named '%1'").arg(name);
+    }
+    PrinterDefinition& definition = state.definition();
+
+    PortSettings& ports = CurrentPortSettings();
+    QString portItem = parser.value(options.port);
+    if (parser.isSet(options.host)) {
+        if (!SetNetworkAddress(ports, parser.value(options.host).toStdString()))
+            return QStringLiteral("--host wants HOST or HOST:PORT, not '%1'").arg(parser.value(options.host));
+        if (portItem.isEmpty())
+            portItem = QStringLiteral("NET");
+    }
+    if (parser.isSet(options.device) && portItem.isEmpty() && !definition.selectedPort().empty() &&
+        !QString::fromStdString(definition.selectedPort()).startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+        portItem = QStringLiteral("COM1");
+    if (!portItem.isEmpty())
+        SelectPortItem(definition, portItem);
+
+    if (parser.isSet(options.device)) {
+        const QString selected = QString::fromStdString(definition.selectedPort());
+        const std::string device = parser.value(options.device).toStdString();
+        if (selected.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+            ports.serialDevices[selected.mid(3).toInt()] = device;
+        else
+            ports.parallelDevice = device;
+    }
+    if (parser.isSet(options.queue)) {
+        definition.driverNames = {parser.value(options.queue).toStdString()};
+        definition.driverIndex = 0;
+    }
+    if (parser.isSet(options.monitor))
+        ports.monitorLibrary = parser.value(options.monitor).toStdString();
+    if (parser.isSet(options.baud)) {
+        const auto baud = ParseNumber(parser.value(options.baud));
+        if (!baud || *baud <= 0 || *baud > 1000000)
+            return QStringLiteral("--baud wants a speed, not '%1'").arg(parser.value(options.baud));
+        definition.baudRates.push_back(static_cast<int>(*baud));
+        definition.baudRateIndex = definition.baudRateCount() - 1;
+    }
+    if (parser.isSet(options.retryBusy)) {
+        static RetryBusySink sink;
+        SetMessageSink(&sink);
+    }
+    TakeColoursFromDefinition(state);
+    state.printableWidth = PrintableWidth(definition);
+    return std::nullopt;
+}
+
+std::unique_ptr<PrinterPort> OpenPortOrReport(const ToolState& state)
+{
+    std::unique_ptr<PrinterPort> port = OpenPrinterPort(state);
+    if (!port) {
+        ShowMessage(IDS_PORT_FAILED);
+        ShowPortPermissionHint();
+    }
+    return port;
+}
+
+std::optional<int> ParseKeyCommand(const char* command, const QStringList& arguments, ToolState& state,
+                                   std::string& key)
+{
+    QCommandLineParser parser;
+    PrinterOptions options;
+    options.addTo(parser);
+    parser.addPositionalArgument(QStringLiteral("KEY"), QStringLiteral("The two-character NV graphics key."));
+    if (auto status = ParseArguments(parser, command, "KEY", arguments))
+        return status;
+    if (parser.positionalArguments().size() != 1)
+        return UsageError(command, QStringLiteral("give exactly one KEY"));
+    if (auto error = ApplyPrinterOptions(parser, options, state))
+        return UsageError(command, *error);
+    key = parser.positionalArguments().at(0).toStdString();
+    NvKey nvKey;
+    if (!ParseNvKey(key, nvKey)) {
+        ShowMessage(IDS_BAD_KEY);
+        return kExitUsage;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vrn::cli

@@ -1,0 +1,63 @@
+#pragma once
+// The options every printer subcommand of vrnl shares: which printer model (definition files),
+// which port item, and where that port leads on this machine (--device, --host, --queue).
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace vrn {
+struct ToolState;
+class PrinterPort;
+}
+
+namespace vrn::cli {
+
+struct PrinterOptions {
+    QCommandLineOption defs{QStringLiteral("defs"),
+                            QStringLiteral("Folder of the printer definition files (*.DEF)."), QStringLiteral("DIR")};
+    QCommandLineOption printer{QStringLiteral("printer"),
+                               QStringLiteral("Printer model by its definition name (default: the first)."),
+                               QStringLiteral("NAME")};
+    QCommandLineOption port{QStringLiteral("port"),
+                            QStringLiteral("Port item: COMn, LPT1, NET or Veltrodriver (default: the "
+                                           "definition's, or COM1)."),
+                            QStringLiteral("ITEM")};
+    QCommandLineOption device{QStringLiteral("device"),
+                              QStringLiteral("Device the serial or parallel port item opens, e.g. /dev/ttyUSB0 "
+                                             "or the virtual printer's link."),
+                              QStringLiteral("PATH")};
+    QCommandLineOption host{QStringLiteral("host"),
+                            QStringLiteral("Network printer address (implies --port NET; default port 9100)."),
+                            QStringLiteral("HOST:PORT")};
+    QCommandLineOption queue{QStringLiteral("queue"),
+                             QStringLiteral("Print queue of a Veltrodriver port."), QStringLiteral("NAME")};
+    QCommandLineOption monitor{QStringLiteral("monitor-library"),
+                               QStringLiteral("Status-monitor library a Veltrodriver port loads."),
+                               QStringLiteral("FILE")};
+    QCommandLineOption baud{QStringLiteral("baud"), QStringLiteral("Serial speed (default: the definition's)."),
+                            QStringLiteral("BPS")};
+    QCommandLineOption retryBusy{QStringLiteral("retry-busy"),
+                                 QStringLiteral("Keep retrying while the printer is busy instead of giving up.")};
+
+    void addTo(QCommandLineParser& parser) const;
+};
+
+// Loads the definitions, selects the model and the port item, and points the port at the
+// device or host given. An error text when an option cannot be followed.
+std::optional<QString> ApplyPrinterOptions(const QCommandLineParser& parser, const PrinterOptions& options,
+                                           ToolState& state);
+
+// The selected port, opened and initialised; none after message 34 (and the permission hint
+// when that was the cause).
+std::unique_ptr<PrinterPort> OpenPortOrReport(const ToolState& state);
+
+// The standard options of a printer subcommand that takes one key: parses, applies and
+// validates. Returns the exit status when the command should stop.
+std::optional<int> ParseKeyCommand(const char* command, const QStringList& arguments, ToolState& state,
+                                   std::string& key);
+
+}  // namespace vrn::cli
