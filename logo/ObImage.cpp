@@ -16,8 +16,10 @@ constexpr char kEditorCaption[] = "VARNO QX Color LOGO Editor";
 constexpr char kUnreadableImage[] =
     "The specified image file cannot be read.\nThe file may be corrupted, or the image format "
     "may not be supported.";
-// A picture header can claim any size; drawing refuses more pixels than a 16384 x 16384
-// logo could ever show rather than reserve gigabytes for a lie.
+constexpr char kInsufficientMemory[] = "Insufficient Memory.  Please increase Virtual Memory.";
+constexpr int kDrawOutOfMemory = 8;
+// A compressed picture's header can claim any size in a few bytes; more pixels than this
+// count as memory that cannot be had rather than gigabytes reserved for a lie.
 constexpr std::uint64_t kMaxDrawnPixels = std::uint64_t{1} << 28;
 
 // Nearest-pixel stretch of `source` onto `dest` of `target` (mirrored where the destination
@@ -50,24 +52,31 @@ void StretchPicture(QImage& target, const QImage& source, QPoint from, QPoint to
 
 }  // namespace
 
-QImage PictureToImage(const Bitmap& picture)
+QImage PictureToImage(const Bitmap& picture, bool* outOfMemory)
 {
+    const auto noMemory = [outOfMemory] {
+        if (outOfMemory)
+            *outOfMemory = true;
+        return QImage();
+    };
     const BitmapHeader header = ReadBitmapHeader(picture);
     if (!header.valid || header.width <= 0 || header.height == 0)
+        return {};
+    if (!BmpPixelsConvertible(picture.data(), picture.size(), header))
         return {};
     const std::uint32_t rows = BmpRowCount(header);
     const auto width = static_cast<std::uint64_t>(header.width);
     if (width * rows > kMaxDrawnPixels)
-        return {};
-    if (!BmpPixelsConvertible(picture.data(), picture.size(), header))
-        return {};
+        return noMemory();
     const std::uint64_t rowSize = BitmapRowSize(24, header.width);
     ByteBlock pixels = ByteBlock::allocate(rowSize * rows);
-    if (!pixels || !ConvertBmpPixels(picture.data(), picture.size(), header, pixels.data()))
+    if (!pixels)
+        return noMemory();
+    if (!ConvertBmpPixels(picture.data(), picture.size(), header, pixels.data()))
         return {};
     QImage image(static_cast<int>(width), static_cast<int>(rows), QImage::Format_RGB32);
     if (image.isNull())
-        return {};
+        return noMemory();
     for (std::uint32_t y = 0; y < rows; ++y) {
         const std::uint8_t* src = pixels.data() + (rows - 1 - y) * rowSize;  // bottom-up
         auto* dst = reinterpret_cast<std::uint32_t*>(image.scanLine(static_cast<int>(y)));
@@ -168,7 +177,13 @@ int CObImage::Draw(const DrawDevice& device)
 {
     if (!device.surface || !picture_)
         return 0;
-    const QImage image = PictureToImage(rotated_ ? rotated_ : picture_);
+    bool outOfMemory = false;
+    const QImage image = PictureToImage(rotated_ ? rotated_ : picture_, &outOfMemory);
+    if (outOfMemory) {
+        ShowMessageText(
+            {kInsufficientMemory, kEditorCaption, MessageIcon::Exclamation, MessageButtons::Ok});
+        return kDrawOutOfMemory;
+    }
     StretchPicture(*device.surface, image, device.mapping.toDevice(rect_.left, rect_.top),
                    device.mapping.toDevice(rect_.right, rect_.bottom), record_.drawMode != 0);
     return 0;

@@ -25,6 +25,8 @@ public:
     bool CopyFrom(std::span<const std::uint8_t> entry, std::uint32_t& cursor) override;
 
     void ReleaseData() override;
+    // 0 when drawn (or nothing sound to draw); 8 when memory for the pixels cannot be had
+    // (after the insufficient-memory message), so that the view can lower its zoom.
     int Draw(const DrawDevice& device) override;
     void SetProperty(int code, std::span<const std::uint8_t> value) override;
     using CObElement::SetProperty;
@@ -53,7 +55,7 @@ private:
 };
 
 // The picture as 32-bit pixels, upright; null when its headers do not describe pixels that
-// are there, or it is larger than drawing allows.
-QImage PictureToImage(const Bitmap& picture);
+// are there, or when memory for them cannot be had (then `outOfMemory` is set).
+QImage PictureToImage(const Bitmap& picture, bool* outOfMemory = nullptr);
 
 }  // namespace vrn

@@ -3,6 +3,8 @@
 
 #include "LogoTestFiles.h"
 #include "ObjectTestSupport.h"
+#include "platform/Endian.h"
+#include "platform/MessageSink.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,30 @@ TEST(ImageObject, PictureDecodingRefusesHeadersThatLie)
     EXPECT_TRUE(PictureToImage(ByteBlock::copyOf(bytes.data(), bytes.size())).isNull());
     EXPECT_TRUE(PictureToImage(ByteBlock::copyOf(bytes.data(), 20)).isNull());
     EXPECT_FALSE(PictureToImage(PictureOf(2, 2, kQuad)).isNull());
+}
+
+TEST(ImageObject, APictureTooLargeToDrawReportsInsufficientMemory)
+{
+    // An RLE8 picture can claim a huge size in a few bytes: 100 000 x 100 000 pixels.
+    std::vector<std::uint8_t> bytes(54 + 1024 + 2, 0);
+    writeLe16(bytes.data(), 0x4D42);
+    writeLe32(bytes.data() + 2, static_cast<std::uint32_t>(bytes.size()));
+    writeLe32(bytes.data() + 10, 54 + 1024);
+    writeLe32(bytes.data() + 14, 40);
+    writeLe32(bytes.data() + 18, 100000);
+    writeLe32(bytes.data() + 22, 100000);
+    writeLe16(bytes.data() + 26, 1);
+    writeLe16(bytes.data() + 28, 8);
+    writeLe32(bytes.data() + 30, 1);  // RLE8
+    bytes[54 + 1024 + 1] = 1;         // end of bitmap
+    RecordingMessageSink sink;
+    ScopedMessageSink scope(sink);
+    test::Canvas canvas(4, 4);
+    CObImage image = MakeImage({0, 0, 4, 4});
+    image.PrepareImage(ByteBlock::copyOf(bytes.data(), bytes.size()), {0, 0, 4, 4});
+    EXPECT_EQ(image.Draw(canvas.device), 8);
+    ASSERT_EQ(sink.messages().size(), 1u);
+    EXPECT_EQ(sink.messages()[0].text, "Insufficient Memory.  Please increase Virtual Memory.");
 }
 
 }  // namespace
