@@ -85,7 +85,11 @@ TEST_F(TextObject, ItalicOutlineTextIsWiderByHalfAnAverageCharacter)
     ASSERT_TRUE(font.isTrueType());
     EXPECT_EQ(slanted->rect().width(),
               font.extent("Hello").cx + font.averageCharWidth() / 2);
-    EXPECT_GT(slanted->rect().width(), upright->rect().width() - 2);
+    // Liberation Sans has the same advances upright and slanted, so the difference is exactly
+    // the widening.
+    ASSERT_EQ(font.extent("Hello").cx, TextFont(ArialFont(-30)).extent("Hello").cx);
+    EXPECT_EQ(slanted->rect().width(), upright->rect().width() + font.averageCharWidth() / 2);
+    EXPECT_GT(font.averageCharWidth() / 2, 0);
 }
 
 TEST_F(TextObject, MoveCaretStepsOverDoubleByteCharacters)
