@@ -1,6 +1,7 @@
 #include "printer/NvGraphics.h"
 
 #include "printer/DriverPort.h"
+#include "tool/Pipeline.h"
 #include "tool/ToolState.h"
 #include "tool/ToolStrings.h"
 
@@ -379,6 +380,17 @@ int DeleteNvGraphics(const PortRequest& request, NvKey key)
 {
     const DeleteNvCommand command = MakeDeleteNvCommand(key);
     return SendKeyCommand(request, command.data(), command.size());
+}
+
+int TestPrint(ToolState& state)
+{
+    return TestPrintPicture(PreparePrintImage(state), NvJobFromToolState(state),
+                            PortRequestFromToolState(state));
+}
+
+int RegisterNvGraphics(PrinterPort& port, ToolState& state, NvKey key)
+{
+    return RegisterNvGraphicsPicture(port, PreparePrintImage(state), NvJobFromToolState(state), key);
 }
 
 int PrintNvGraphics(const ToolState& state, NvKey key)

@@ -60,6 +60,9 @@ bool ParseKeyListBlock(const std::uint8_t* reply, std::size_t length, KeyListBlo
 // the reply is not one, has no digit or more than 8.
 std::int64_t ParseCapacityReply(const std::uint8_t* reply, std::size_t length);
 
+// The ToolState forms prepare the printer picture first (PreparePrintImage).
+int TestPrint(ToolState& state);
+int RegisterNvGraphics(PrinterPort& port, ToolState& state, NvKey key);
 int PrintNvGraphics(const ToolState& state, NvKey key);
 int DeleteNvGraphics(const ToolState& state, NvKey key);
 

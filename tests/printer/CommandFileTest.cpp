@@ -38,7 +38,7 @@ NvJob JobFor(CommandVariant variant, std::uint32_t second, int resolution = 180)
     job.variant = variant;
     job.resolution = resolution;
     job.printToFile = true;
-    job.colours.firstColour = kBlack;
+    job.colours.firstColour = kBlackRgb;
     job.colours.secondColour = second;
     return job;
 }
@@ -46,7 +46,7 @@ NvJob JobFor(CommandVariant variant, std::uint32_t second, int resolution = 180)
 // Black where (x + y) % 3 == 0, red where it is 1, white elsewhere.
 Bitmap TwoInkPicture(int width, int height)
 {
-    return MakePrinterPicture(width, height, 8, {kBlack, kRed, kWhite},
+    return MakePrinterPicture(width, height, 8, {kBlackRgb, kRedRgb, kWhiteRgb},
                               [](int x, int y) { return (x + y) % 3; });
 }
 
@@ -84,7 +84,7 @@ TEST_F(CommandFileTest, RasterFileOfKey01IsExact)
 {
     // 10 x 3, ink in the top row and the left column; one ink, stored as bit 0 (palette black
     // first) as the processing library writes it.
-    Bitmap picture = MakePrinterPicture(10, 3, 1, {kBlack, kWhite},
+    Bitmap picture = MakePrinterPicture(10, 3, 1, {kBlackRgb, kWhiteRgb},
                                         [](int x, int y) { return (x == 0 || y == 0) ? 0 : 1; });
     const Bytes file = Register(std::move(picture), JobFor(CommandVariant::Raster, kNoColour), "01");
     const Bytes expected = {
@@ -100,7 +100,7 @@ TEST_F(CommandFileTest, RasterFileOfKey01IsExact)
 TEST_F(CommandFileTest, ColumnFileWithTwoPlanes)
 {
     const int width = 5, height = 11;
-    const Bytes file = Register(TwoInkPicture(width, height), JobFor(CommandVariant::Column, kRed, 360), "AB");
+    const Bytes file = Register(TwoInkPicture(width, height), JobFor(CommandVariant::Column, kRedRgb, 360), "AB");
     const std::size_t planeSize = 1 + width * 2;  // two bytes a column for 11 rows
     ASSERT_EQ(file.size(), 9 + 17 + 2 * planeSize);
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 9), (Bytes{0x1D, 0x28, 0x4C, 0x04, 0x00, 0x30, 0x31, 0x33, 0x33}));
@@ -117,7 +117,7 @@ TEST_F(CommandFileTest, ColumnFileWithTwoPlanes)
 
 TEST_F(CommandFileTest, SecondColourNoneDefinesOnePlane)
 {
-    Bitmap picture = MakePrinterPicture(20, 7, 1, {kBlack, kWhite}, [](int x, int) { return x % 2; });
+    Bitmap picture = MakePrinterPicture(20, 7, 1, {kBlackRgb, kWhiteRgb}, [](int x, int) { return x % 2; });
     const Bytes file = Register(std::move(picture), JobFor(CommandVariant::Raster, kNoColour), "zz");
     const std::vector<DecodedCommand> commands = DecodeAll(file);
     ASSERT_EQ(commands.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(CommandFileTest, RasterRegistrationSizeLimit)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         messages_.clear();
-        Bitmap picture = MakePrinterPicture(c.width, c.height, 1, {kBlack, kWhite}, [](int, int) { return 1; });
+        Bitmap picture = MakePrinterPicture(c.width, c.height, 1, {kBlackRgb, kWhiteRgb}, [](int, int) { return 1; });
         const Bytes file = Register(std::move(picture), JobFor(CommandVariant::Raster, kNoColour), "01",
                                     c.accepted ? 1 : 0);
         if (c.accepted) {
@@ -154,8 +154,8 @@ TEST_F(CommandFileTest, RasterRegistrationSizeLimit)
 
 TEST_F(CommandFileTest, MissingInkIsReportedAndLeavesTheFileEmpty)
 {
-    Bitmap picture = MakePrinterPicture(8, 2, 1, {kBlack, kWhite}, [](int, int) { return 0; });
-    const Bytes file = Register(std::move(picture), JobFor(CommandVariant::Raster, kRed), "01", 0);
+    Bitmap picture = MakePrinterPicture(8, 2, 1, {kBlackRgb, kWhiteRgb}, [](int, int) { return 0; });
+    const Bytes file = Register(std::move(picture), JobFor(CommandVariant::Raster, kRedRgb), "01", 0);
     EXPECT_TRUE(file.empty());
     ASSERT_EQ(messages_.messages().size(), 1u);
     EXPECT_EQ(messages_.messages()[0].text, FormatToolString(IDS_NO_MEMORY));
@@ -185,7 +185,7 @@ std::vector<std::vector<Band>> PrintedBands(const std::vector<DecodedCommand>& c
 TEST_F(CommandFileTest, ColumnTestPrintBandsOf128)
 {
     const std::vector<DecodedCommand> commands =
-        DecodeAll(TestPrintToFile(TwoInkPicture(40, 300), JobFor(CommandVariant::Column, kRed)));
+        DecodeAll(TestPrintToFile(TwoInkPicture(40, 300), JobFor(CommandVariant::Column, kRedRgb)));
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands[0].kind, CommandKind::Density);
     EXPECT_EQ(commands[0].density, 0x32);
@@ -205,7 +205,7 @@ TEST_F(CommandFileTest, ColumnTestPrintBandsOf128)
 
 TEST_F(CommandFileTest, RasterTestPrintBandsOf831)
 {
-    Bitmap picture = MakePrinterPicture(30, 1000, 1, {kBlack, kWhite}, [](int x, int y) { return (x + y) % 2; });
+    Bitmap picture = MakePrinterPicture(30, 1000, 1, {kBlackRgb, kWhiteRgb}, [](int x, int y) { return (x + y) % 2; });
     const std::vector<DecodedCommand> commands =
         DecodeAll(TestPrintToFile(std::move(picture), JobFor(CommandVariant::Raster, kNoColour)));
     ASSERT_FALSE(commands.empty());

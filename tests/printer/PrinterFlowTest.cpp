@@ -26,7 +26,7 @@ NvJob RasterJob()
 {
     NvJob job;
     job.variant = CommandVariant::Raster;
-    job.colours.firstColour = kBlack;
+    job.colours.firstColour = kBlackRgb;
     job.colours.secondColour = kNoColour;
     return job;
 }
@@ -34,7 +34,7 @@ NvJob RasterJob()
 // 16 x 10, one ink: its one plane takes 1 + 2 x 10 = 21 bytes.
 Bitmap SmallLogo()
 {
-    return MakePrinterPicture(16, 10, 1, {kBlack, kWhite}, [](int x, int y) { return (x ^ y) & 1; });
+    return MakePrinterPicture(16, 10, 1, {kBlackRgb, kWhiteRgb}, [](int x, int y) { return (x ^ y) & 1; });
 }
 constexpr std::int64_t kSmallLogoTotal = 21;
 

@@ -37,7 +37,7 @@ Bytes PackColumnBand(const PlaneSource& source, int plane, int r0, int n)
 // Ink in the top row and the left column of a 9 x 10 picture, flipped top-down.
 Bitmap TopAndLeftEdge(int bitCount, int ink)
 {
-    Bitmap bitmap = MakePrinterPicture(9, 10, bitCount, {kBlack, kWhite},
+    Bitmap bitmap = MakePrinterPicture(9, 10, bitCount, {kBlackRgb, kWhiteRgb},
                                        [ink](int x, int y) { return (x == 0 || y == 0) ? ink : 1 - ink; });
     EXPECT_TRUE(FlipRows(bitmap));
     return bitmap;
@@ -45,7 +45,7 @@ Bitmap TopAndLeftEdge(int bitCount, int ink)
 
 TEST(PrinterPlanes, FlipRowsPutsTheTopRowFirst)
 {
-    Bitmap bitmap = MakePrinterPicture(3, 5, 8, {kBlack}, [](int, int y) { return y; });
+    Bitmap bitmap = MakePrinterPicture(3, 5, 8, {kBlackRgb}, [](int, int y) { return y; });
     ASSERT_TRUE(FlipRows(bitmap));
     const PlaneSource source = SourceOf(bitmap);
     for (int row = 0; row < 5; ++row)
@@ -54,7 +54,7 @@ TEST(PrinterPlanes, FlipRowsPutsTheTopRowFirst)
 
 TEST(PrinterPlanes, RejectsPicturesWhoseRowsDoNotFit)
 {
-    Bitmap bitmap = MakePrinterPicture(9, 10, 1, {kBlack, kWhite}, [](int, int) { return 0; });
+    Bitmap bitmap = MakePrinterPicture(9, 10, 1, {kBlackRgb, kWhiteRgb}, [](int, int) { return 0; });
     writeLe32(bitmap.data() + BI_HEIGHT, 11);
     PlaneSource source;
     EXPECT_FALSE(MakePlaneSource(bitmap, source));
@@ -97,16 +97,16 @@ TEST(PrinterPlanes, OneBitPlaneZeroTakesTheClearBits)
 
 TEST(PrinterPlanes, OtherDepthsPackBlank)
 {
-    Bitmap bitmap = MakePrinterPicture(8, 2, 1, {kBlack, kWhite}, [](int, int) { return 1; });
+    Bitmap bitmap = MakePrinterPicture(8, 2, 1, {kBlackRgb, kWhiteRgb}, [](int, int) { return 1; });
     writeLe16(bitmap.data() + BI_BITCOUNT, 4);  // 4-bit rows of 8 pixels are 4 bytes, like 1-bit
     EXPECT_EQ(PackRasterBand(SourceOf(bitmap), 1, 0, 2), Bytes(2, 0));
 }
 
 TEST(PrinterPlanes, SelectColourPlanes)
 {
-    const Bitmap oneBitBlackFirst = MakePrinterPicture(8, 1, 1, {kBlack, kWhite}, [](int, int) { return 0; });
-    const Bitmap oneBitWhiteFirst = MakePrinterPicture(8, 1, 1, {kWhite, kBlack}, [](int, int) { return 0; });
-    const Bitmap twoInks = MakePrinterPicture(8, 1, 8, {kBlack, kRed, kWhite}, [](int, int) { return 0; });
+    const Bitmap oneBitBlackFirst = MakePrinterPicture(8, 1, 1, {kBlackRgb, kWhiteRgb}, [](int, int) { return 0; });
+    const Bitmap oneBitWhiteFirst = MakePrinterPicture(8, 1, 1, {kWhiteRgb, kBlackRgb}, [](int, int) { return 0; });
+    const Bitmap twoInks = MakePrinterPicture(8, 1, 8, {kBlackRgb, kRedRgb, kWhiteRgb}, [](int, int) { return 0; });
     struct Case {
         const char* name;
         const Bitmap& picture;
@@ -117,14 +117,14 @@ TEST(PrinterPlanes, SelectColourPlanes)
         std::uint8_t code;
         std::size_t bufferSize;
     } cases[] = {
-        {"black at 0", oneBitBlackFirst, {false, false, kNoColour, kBlack, kNoColour}, true, true, 0, kNoPlane, 0x31, 100},
-        {"black at 1", oneBitWhiteFirst, {false, false, kNoColour, kBlack, kNoColour}, true, true, 1, kNoPlane, 0x31, 100},
-        {"two inks", twoInks, {false, false, kNoColour, kBlack, kRed}, true, true, 0, 1, 0x31, 200},
-        {"two inks, one band", twoInks, {false, false, kNoColour, kBlack, kRed}, false, true, 0, 1, 0x31, 100},
-        {"monochrome 2nd", twoInks, {true, false, kRed, kBlack, kRed}, true, true, 1, kNoPlane, 0x32, 100},
-        {"monochrome 1st", twoInks, {true, false, kBlack, kBlack, kRed}, true, true, 0, kNoPlane, 0x31, 100},
-        {"monochrome logo", twoInks, {true, true, kRed, kBlack, kRed}, true, true, 0, 1, 0x31, 200},
-        {"2nd missing", oneBitBlackFirst, {false, false, kNoColour, kBlack, kRed}, true, false, 0, 0, 0, 0},
+        {"black at 0", oneBitBlackFirst, {false, false, kNoColour, kBlackRgb, kNoColour}, true, true, 0, kNoPlane, 0x31, 100},
+        {"black at 1", oneBitWhiteFirst, {false, false, kNoColour, kBlackRgb, kNoColour}, true, true, 1, kNoPlane, 0x31, 100},
+        {"two inks", twoInks, {false, false, kNoColour, kBlackRgb, kRedRgb}, true, true, 0, 1, 0x31, 200},
+        {"two inks, one band", twoInks, {false, false, kNoColour, kBlackRgb, kRedRgb}, false, true, 0, 1, 0x31, 100},
+        {"monochrome 2nd", twoInks, {true, false, kRedRgb, kBlackRgb, kRedRgb}, true, true, 1, kNoPlane, 0x32, 100},
+        {"monochrome 1st", twoInks, {true, false, kBlackRgb, kBlackRgb, kRedRgb}, true, true, 0, kNoPlane, 0x31, 100},
+        {"monochrome logo", twoInks, {true, true, kRedRgb, kBlackRgb, kRedRgb}, true, true, 0, 1, 0x31, 200},
+        {"2nd missing", oneBitBlackFirst, {false, false, kNoColour, kBlackRgb, kRedRgb}, true, false, 0, 0, 0, 0},
         {"1st missing", twoInks, {false, false, kNoColour, 0x00FF00, kNoColour}, true, false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -145,12 +145,12 @@ TEST(PrinterPlanes, PaletteSearchStaysInsideTheBlock)
     // A used-colour count far beyond the two entries present must not make the search read
     // the pixel rows as palette entries.
     // Rows of 00 00 FF 00 would read as a red entry right behind the two real ones.
-    Bitmap bitmap = MakePrinterPicture(8, 4, 8, {kBlack, kWhite}, [](int x, int) { return x % 4 == 2 ? 255 : 0; });
+    Bitmap bitmap = MakePrinterPicture(8, 4, 8, {kBlackRgb, kWhiteRgb}, [](int x, int) { return x % 4 == 2 ? 255 : 0; });
     writeLe32(bitmap.data() + BI_CLRUSED, 200);
     const PlaneSource source = SourceOf(bitmap);
     EXPECT_EQ(source.paletteCount, 2);
     PlaneSelection selection;
-    EXPECT_FALSE(SelectColourPlanes({false, false, kNoColour, kRed, kNoColour}, source, 10, false, selection));
+    EXPECT_FALSE(SelectColourPlanes({false, false, kNoColour, kRedRgb, kNoColour}, source, 10, false, selection));
 }
 
 }  // namespace

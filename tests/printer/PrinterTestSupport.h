@@ -15,9 +15,9 @@
 
 namespace vrn::test {
 
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kRed = 0x0000FF;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kBlackRgb = 0x000000;
+constexpr std::uint32_t kRedRgb = 0x0000FF;
+constexpr std::uint32_t kWhiteRgb = 0xFFFFFF;
 
 // A bottom-up printer picture of `bitCount` 1 or 8 with the given palette (0x00BBGGRR
 // colours). `index(x, y)` gives the palette index of the pixel at x, y counted from the TOP.

@@ -1,0 +1,148 @@
+#include "printer/NvDialogs.h"
+
+#include "printer/NvGraphics.h"
+#include "printer/PrinterPort.h"
+#include "tool/ToolState.h"
+#include "tool/ToolStrings.h"
+
+#include <algorithm>
+
+namespace vrn {
+namespace {
+
+// The key edit hands over at most this many characters.
+constexpr std::size_t kKeyEditLimit = 15;
+
+std::unique_ptr<PrinterPort> OpenPortOrSay34(const ToolState& state)
+{
+    std::unique_ptr<PrinterPort> port = OpenPrinterPort(state);
+    if (!port) {
+        ShowMessage(IDS_PORT_FAILED);
+        ShowPortPermissionHint();
+    }
+    return port;
+}
+
+}  // namespace
+
+bool ValidateKeyText(const std::string& text, NvKey& key)
+{
+    if (ParseNvKey(std::string_view(text).substr(0, kKeyEditLimit), key))
+        return true;
+    ShowMessage(IDS_BAD_KEY);
+    return false;
+}
+
+bool ExecuteKeyIn(ToolState& state, const std::string& keyText)
+{
+    return ExecuteKeyIn(state, keyText, [&state](PrinterPort& port, NvKey key) {
+        return RegisterNvGraphics(port, state, key);
+    });
+}
+
+bool ExecuteKeyIn(ToolState& state, const std::string& keyText, const RegisterFunction& registerLogo)
+{
+    NvKey key;
+    if (!ValidateKeyText(keyText, key))
+        return false;
+    std::unique_ptr<PrinterPort> port = OpenPortOrSay34(state);
+    if (!port)
+        return false;
+    if (!state.printToFile) {
+        std::vector<NvKey> keys;
+        if (GetNvKeyList(*port, keys) < 0) {
+            port->Close();
+            return false;
+        }
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+            ShowMessage(IDS_KEY_EXISTS);
+            port->Close();
+            return false;
+        }
+    }
+    const int registered = registerLogo(*port, key);
+    port->Close();
+    return registered == 1;
+}
+
+void NvManageList::getKeycodeLists(const ToolState& state)
+{
+    std::unique_ptr<PrinterPort> port = OpenPortOrSay34(state);
+    if (!port)
+        return;
+    std::vector<NvKey> keys;
+    const int count = GetNvKeyList(*port, keys);
+    port->Close();
+    if (count == 0) {
+        ShowMessage(IDS_NO_KEYS);
+        return;
+    }
+    if (count < 0)
+        return;
+    entries_.clear();
+    for (const NvKey& key : keys)
+        entries_.push_back(Entry{key, false});
+    selectionButtonsEnabled_ = false;
+    selectAllEnabled_ = true;
+}
+
+void NvManageList::updateSelectionButtons()
+{
+    selectionButtonsEnabled_ =
+        std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.selected; });
+}
+
+void NvManageList::toggle(std::size_t index)
+{
+    if (index >= entries_.size())
+        return;
+    entries_[index].selected = !entries_[index].selected;
+    updateSelectionButtons();
+}
+
+void NvManageList::selectAll()
+{
+    if (entries_.empty())
+        return;
+    for (Entry& entry : entries_)
+        entry.selected = true;
+    selectionButtonsEnabled_ = true;
+}
+
+void NvManageList::removeSelect()
+{
+    for (Entry& entry : entries_)
+        entry.selected = false;
+    selectionButtonsEnabled_ = false;
+}
+
+void NvManageList::printSelected(const ToolState& state)
+{
+    for (const Entry& entry : entries_)
+        if (entry.selected && !PrintNvGraphics(state, entry.key))
+            ShowMessage(IDS_NV_PRINT_FAILED, KeyText(entry.key));
+}
+
+void NvManageList::deleteSelected(const ToolState& state)
+{
+    for (std::size_t i = 0; i < entries_.size();) {
+        if (!entries_[i].selected) {
+            ++i;
+            continue;
+        }
+        const std::string key = KeyText(entries_[i].key);
+        if (ShowMessage(IDS_CONFIRM_DELETE, key, MessageButtons::YesNo) != MessageAnswer::Yes) {
+            ++i;
+            continue;
+        }
+        if (DeleteNvGraphics(state, entries_[i].key)) {
+            entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;  // the same position now holds the next key
+        }
+        ShowMessage(IDS_DELETE_FAILED, key);
+        ++i;
+    }
+    updateSelectionButtons();
+}
+
+}  // namespace vrn
