@@ -15,6 +15,7 @@ struct Command {
 };
 
 int RunConvert(const QStringList& arguments);
+int RunInfo(const QStringList& arguments);
 int RunSimulate(const QStringList& arguments);
 int RunDecode(const QStringList& arguments);
 int RunKeys(const QStringList& arguments);

@@ -1,4 +1,6 @@
-// vrnl convert: one call of the processing library, as the tool makes it for a picture.
+// vrnl convert: the printer picture the tool's "Print to file..." writes as BMP, prepared for
+// a printer definition from a picture or a logo file; or, with the low-level options only, one
+// call of the processing library as the tool makes it for a picture.
 #include "cli/Commands.h"
 #include "cli/Options.h"
 
@@ -7,9 +9,14 @@
 #include "imaging/ImgFile.h"
 #include "imgproc/LevelSliders.h"
 #include "imgproc/vrnlogo.h"
+#include "tool/LogoRender.h"
+#include "tool/Pipeline.h"
+#include "tool/ToolState.h"
+#include "tool/ToolStrings.h"
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <array>
 
 namespace vrn::cli {
@@ -46,10 +53,54 @@ struct ConvertOptions {
                                             "manual attachment unless --attach is given."),
                              QStringLiteral("E0,..,E7")};
 
+    // The tool's selections; any of them (or a logo file as SOURCE) prepares the printer
+    // picture as the tool does.
+    QCommandLineOption defs{QStringLiteral("defs"),
+                            QStringLiteral("Folder of the printer definition files (*.DEF)."), QStringLiteral("DIR")};
+    QCommandLineOption printer{QStringLiteral("printer"),
+                               QStringLiteral("Printer model by its definition name (default: the first)."),
+                               QStringLiteral("NAME")};
+    QCommandLineOption paper{QStringLiteral("paper"),
+                             QStringLiteral("Paper width item of the definition, e.g. 80mm."), QStringLiteral("TEXT")};
+    QCommandLineOption resolution{QStringLiteral("resolution"),
+                                  QStringLiteral("Resolution of the definition in dots per inch."),
+                                  QStringLiteral("DPI")};
+    QCommandLineOption first{QStringLiteral("first"), QStringLiteral("1st colour item of the definition."),
+                             QStringLiteral("COLOUR")};
+    QCommandLineOption second{QStringLiteral("second"),
+                              QStringLiteral("2nd colour item of the definition (None for one ink)."),
+                              QStringLiteral("COLOUR")};
+    QCommandLineOption monochrome{QStringLiteral("monochrome"),
+                                  QStringLiteral("Print in one ink, the 1st or the 2nd colour."),
+                                  QStringLiteral("COLOUR")};
+    QCommandLineOption fit{QStringLiteral("fit"), QStringLiteral("Fit the picture to the paper's width.")};
+
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({output, width, height, inks, colours, method, levels, attach, table});
-        parser.addPositionalArgument(QStringLiteral("SOURCE"), QStringLiteral("A .bmp, .rle or .jpg picture."));
+        parser.addOptions({output, width, height, inks, colours, method, levels, attach, table, defs, printer,
+                           paper, resolution, first, second, monochrome, fit});
+        parser.addPositionalArgument(QStringLiteral("SOURCE"),
+                                     QStringLiteral("A .bmp, .rle or .jpg picture, or a .qlf logo file."));
+    }
+
+    bool preparesForPrinter(const QCommandLineParser& parser) const
+    {
+        for (const QCommandLineOption* option : {&defs, &printer, &paper, &resolution, &first, &second,
+                                                 &monochrome, &fit})
+            if (parser.isSet(*option))
+                return true;
+        const QStringList positional = parser.positionalArguments();
+        return positional.size() == 1 && ImgFileType(LocalPath(positional.first()).constData()) == IMG_FILE_LOGO;
+    }
+
+    // Options of the single library call that have no place in the tool's preparation.
+    std::optional<QString> lowLevelOptionSet(const QCommandLineParser& parser) const
+    {
+        for (const QCommandLineOption* option : {&width, &height, &inks, &colours, &table})
+            if (parser.isSet(*option))
+                return QStringLiteral("--%1 does not go with the printer options or a logo file")
+                    .arg(option->names().last());
+        return std::nullopt;
     }
 };
 
@@ -190,6 +241,148 @@ int FillSourceSize(Conversion& c, bool needWidth, bool needHeight)
     return IMG_OK;
 }
 
+
+// Selects the item equal to `text` (without regard to case) in one of the definition's lists.
+std::optional<QString> SelectItem(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                  const std::vector<std::string>& items, int& index)
+{
+    if (!parser.isSet(option))
+        return std::nullopt;
+    const int found = FindItem(items, parser.value(option).toStdString());
+    if (found < 0)
+        return QStringLiteral("the printer has no %1 item '%2'").arg(option.names().last(), parser.value(option));
+    index = found;
+    return std::nullopt;
+}
+
+// The definitions, the selected model and its items, as the tool's lists select them.
+std::optional<QString> SelectPrinter(const QCommandLineParser& parser, const ConvertOptions& o, ToolState& state)
+{
+    if (LoadPrinterDefinitions(state.definitions, parser.value(o.defs).toStdString()) == 0)
+        return QStringLiteral("no printer definition files found");
+    state.definitionCount = static_cast<int>(state.definitions.size());
+    state.selectedDefinition = 0;
+    if (parser.isSet(o.printer)) {
+        std::vector<std::string> names;
+        for (const PrinterDefinition& definition : state.definitions)
+            names.push_back(definition.name);
+        state.selectedDefinition = FindItem(names, parser.value(o.printer).toStdString());
+        if (state.selectedDefinition < 0)
+            return QStringLiteral("no printer definition named '%1'").arg(parser.value(o.printer));
+    }
+    PrinterDefinition& d = state.definition();
+    if (auto error = SelectItem(parser, o.paper, d.paperWidthItems, d.paperWidthIndex))
+        return error;
+    if (parser.isSet(o.resolution)) {
+        const auto dpi = ParseNumber(parser.value(o.resolution));
+        const auto found = std::find(d.resolutions.begin(), d.resolutions.end(), dpi.value_or(-1));
+        if (found == d.resolutions.end())
+            return QStringLiteral("the printer has no resolution '%1'").arg(parser.value(o.resolution));
+        d.resolutionIndex = static_cast<int>(found - d.resolutions.begin());
+    }
+    if (auto error = SelectItem(parser, o.first, d.firstColourItems, d.firstColourIndex))
+        return error;
+    return SelectItem(parser, o.second, d.secondColourItems, d.secondColourIndex);
+}
+
+// Monochrome, inks, fit and the conversion controls, as the dialog sets them.
+std::optional<QString> SelectConversion(const QCommandLineParser& parser, const ConvertOptions& o, ToolState& state,
+                                        int& monochromeColourIndex)
+{
+    const PrinterDefinition& d = state.definition();
+    monochromeColourIndex = 0;
+    if (parser.isSet(o.monochrome)) {
+        state.monochrome = 1;
+        monochromeColourIndex = FindItem(InkColourNames(d), parser.value(o.monochrome).toStdString());
+        if (monochromeColourIndex < 0)
+            return QStringLiteral("--monochrome is one of the printer's colours, not '%1'").arg(parser.value(o.monochrome));
+    }
+    state.fit = parser.isSet(o.fit) ? 1 : 0;
+    TakeColoursFromDefinition(state, monochromeColourIndex);
+    state.printableWidth = PrintableWidth(d);
+    if (state.printableWidth <= 0)
+        return QStringLiteral("the printer definition '%1' gives no printable width")
+            .arg(QString::fromStdString(d.name));
+
+    // The levels, the method and the manual attachment go through the same readers as the
+    // library call; the slider rule follows the Monochrome box as in the dialog.
+    Conversion c;
+    c.params = state.params;
+    if (auto error = ReadLevels(parser, o, c))
+        return error;
+    if (auto error = ReadInt(parser, o.method, c.params.method))
+        return error;
+    c.params.inkCount = state.monochrome ? 1 : 2;
+    if (auto error = ReadAttachment(parser, o, c))
+        return error;
+    state.params.redLevel = c.params.redLevel;
+    state.params.greenLevel = c.params.greenLevel;
+    state.params.blueLevel = c.params.blueLevel;
+    state.params.method = c.params.method;
+    state.params.attachMode = c.params.attachMode;
+    std::copy(std::begin(c.params.levelTable), std::end(c.params.levelTable), state.params.levelTable);
+    return std::nullopt;
+}
+
+// The source as the dialog's source change takes it: a logo file's objects loaded with the
+// current settings, the first object selected.
+std::optional<QString> TakeSource(const QString& source, ToolState& state, int monochromeColourIndex)
+{
+    state.sourcePath = LocalPath(source).toStdString();
+    state.sourceType = ImgFileType(state.sourcePath.c_str());
+    if (state.sourceType < 0)
+        return QStringLiteral("SOURCE is a .bmp, .rle, .jpg or .qlf file");
+    if (state.sourceType == IMG_FILE_LOGO) {
+        if (!LoadLogoObjects(state))
+            return QString();
+        PreviewPanels panels;
+        panels.monochromeColourIndex = monochromeColourIndex;
+        StoreSelectedObjectSettings(state, panels);
+    }
+    return std::nullopt;
+}
+
+// Removes the tool's temporary pictures however the preparation ends.
+struct TemporaryPictures {
+    explicit TemporaryPictures(const ToolState& state) : state(state) {}
+    ~TemporaryPictures() { DeleteTemporaryFiles(state); }
+    const ToolState& state;
+};
+
+int RunPrinterConversion(const QCommandLineParser& parser, const ConvertOptions& o)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1)
+        return UsageError(kCommand, QStringLiteral("give exactly one SOURCE picture or logo file"));
+    if (!parser.isSet(o.output))
+        return UsageError(kCommand, QStringLiteral("give the result file with -o OUT.bmp"));
+    if (auto error = o.lowLevelOptionSet(parser))
+        return UsageError(kCommand, *error);
+
+    ToolState state;
+    SetToolDefaults(state);
+    int monochromeColourIndex = 0;
+    if (auto error = SelectPrinter(parser, o, state))
+        return state.definitions.empty() ? kExitFailure : UsageError(kCommand, *error);
+    if (auto error = SelectConversion(parser, o, state, monochromeColourIndex))
+        return UsageError(kCommand, *error);
+    if (!BuildTemporaryPaths(state))
+        return Fail(kCommand, QStringLiteral("no private temporary folder"));
+    const TemporaryPictures cleanup(state);
+    if (auto error = TakeSource(positional.first(), state, monochromeColourIndex))
+        return error->isEmpty() ? kExitFailure : UsageError(kCommand, *error);
+
+    const Bitmap picture = PreparePrintImage(state);
+    if (!picture) {
+        ShowMessage(IDS_NO_MEMORY);
+        return kExitFailure;
+    }
+    const QByteArray output = LocalPath(parser.value(o.output));
+    if (ImgWriteFile(output.constData(), picture.size(), picture.data()) != IMG_OK)
+        return Fail(kCommand, ImageResultText(ERR_WRITE));
+    return kExitSuccess;
+}
+
 }  // namespace
 
 int RunConvert(const QStringList& arguments)
@@ -200,6 +393,8 @@ int RunConvert(const QStringList& arguments)
     options.addTo(parser);
     if (const auto status = ParseArguments(parser, kCommand, "SOURCE -o OUT.bmp", arguments))
         return *status;
+    if (options.preparesForPrinter(parser))
+        return RunPrinterConversion(parser, options);
 
     Conversion conversion;
     if (const auto error = ReadConversion(parser, options, conversion))

@@ -2,7 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -13,6 +13,7 @@ namespace {
 // line here.
 constexpr Command kCommands[] = {
     {"convert", RunConvert, "turn a BMP, RLE or JPEG picture into the printer's 1-ink or 2-ink BMP"},
+    {"info", RunInfo, "show the size and ink rates of a printer picture"},
     {"keys", RunKeys, "list the NV graphics keys the printer holds"},
     {"capacity", RunCapacity, "show the printer's remaining NV graphics memory"},
     {"print", RunPrint, "print the NV graphics stored under a key"},
@@ -44,7 +45,10 @@ const Command* FindCommand(const QString& name)
 int main(int argc, char** argv)
 {
     using namespace vrn::cli;
-    QCoreApplication app(argc, argv);
+    // Logo texts are drawn with Qt's fonts, which need the GUI side even without a screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vrnl"));
     const QStringList arguments = QCoreApplication::arguments();
 

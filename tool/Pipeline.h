@@ -35,6 +35,11 @@ Bitmap FitAndCrop(int targetWidth, int maxWidth, const Bitmap& source,
 // rendering of a logo file.
 const Bitmap& LeftPicture(const ToolState& state);
 
+// The selected object of a logo file takes the settings the controls show: an image object
+// the current parameters, monochrome flag and Monochrome colour, a text object the text colour.
+// The processed preview does this before it renders.
+void StoreSelectedObjectSettings(ToolState& state, const PreviewPanels& panels);
+
 bool PrepareSourcePreview(ToolState& state, const PreviewPanels& panels);
 bool PrepareProcessedPreview(ToolState& state, const PreviewPanels& panels);
 

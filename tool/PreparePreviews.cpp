@@ -41,28 +41,13 @@ bool preparePictureSource(ToolState& state, int a)
     return state.fit ? static_cast<bool>(state.fitPicture) : static_cast<bool>(state.cutPicture);
 }
 
-// The selected object takes the settings the controls show before the logo is rendered.
-void storeSelectedObjectSettings(ToolState& state, const PreviewPanels& panels)
-{
-    if (state.logo.selected < 0 || state.logo.selected >= state.logo.count())
-        return;
-    ToolLogoObject& object = state.logo.objects[static_cast<std::size_t>(state.logo.selected)];
-    if (state.logo.isText(object)) {
-        object.colourIndex = panels.textColourIndex;
-    } else {
-        object.params = state.params;
-        object.monochrome = state.monochrome;
-        object.colourIndex = panels.monochromeColourIndex;
-    }
-}
-
 bool prepareLogoProcessed(ToolState& state, const PreviewPanels& panels)
 {
     const int a = previewWidth(panels.rightWidth);
     const int logoWidth = state.logo.logoHeader().width;
     if (logoWidth <= 0 || state.printableWidth <= 0 || a <= 0)
         return false;
-    storeSelectedObjectSettings(state, panels);
+    StoreSelectedObjectSettings(state, panels);
     const float s = static_cast<float>(a) / static_cast<float>(state.fit ? logoWidth : state.printableWidth);
     const int c = state.fit ? a : static_cast<int>(logoWidth * s);
     Bitmap rendering = RenderLogoProcessed(state, s, s);
@@ -88,6 +73,20 @@ bool preparePictureProcessed(ToolState& state)
 }
 
 }  // namespace
+
+void StoreSelectedObjectSettings(ToolState& state, const PreviewPanels& panels)
+{
+    if (state.sourceType != 0 || state.logo.selected < 0 || state.logo.selected >= state.logo.count())
+        return;
+    ToolLogoObject& object = state.logo.objects[static_cast<std::size_t>(state.logo.selected)];
+    if (state.logo.isText(object)) {
+        object.colourIndex = panels.textColourIndex;
+    } else {
+        object.params = state.params;
+        object.monochrome = state.monochrome;
+        object.colourIndex = panels.monochromeColourIndex;
+    }
+}
 
 const Bitmap& LeftPicture(const ToolState& state)
 {

@@ -33,6 +33,22 @@ std::uint32_t ColourOfName(const std::string& name)
     return kNoColour;
 }
 
+std::vector<std::string> InkColourNames(const PrinterDefinition& definition)
+{
+    std::vector<std::string> names{definition.selectedFirstColour()};
+    if (ColourOfName(definition.selectedSecondColour()) != kNoColour)
+        names.push_back(definition.selectedSecondColour());
+    return names;
+}
+
+int FindItem(const std::vector<std::string>& items, const std::string& text)
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (::strcasecmp(items[i].c_str(), text.c_str()) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
 int PrintableWidth(const PrinterDefinition& definition)
 {
     // A definition without resolutions or paper dots (or a zero first resolution) has no

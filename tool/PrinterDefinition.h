@@ -80,6 +80,13 @@ inline constexpr std::uint32_t kNoColour = 0xFFFFFFFFu;
 // "Black", "Red", "Green", "Blue" (any case) to their colour; any other name to kNoColour.
 std::uint32_t ColourOfName(const std::string& name);
 
+// The names the Monochrome colour list and the text colour list offer: the selected 1st colour
+// and, when the selected 2nd colour is a colour, the 2nd.
+std::vector<std::string> InkColourNames(const PrinterDefinition& definition);
+
+// Index of the item equal to `text` without regard to case; -1 when there is none.
+int FindItem(const std::vector<std::string>& items, const std::string& text);
+
 // Printable logo width in dots at the selected resolution:
 // resolutions[selected] * paperDots[selected paper] / resolutions[0]. 0 when the definition
 // lacks the values to compute it.
