@@ -20,7 +20,7 @@ constexpr char kInsufficientMemory[] = "Insufficient Memory.  Please increase Vi
 constexpr int kDrawOutOfMemory = 8;
 // A compressed picture's header can claim any size in a few bytes; more pixels than this
 // count as memory that cannot be had rather than gigabytes reserved for a lie.
-constexpr std::uint64_t kMaxDrawnPixels = std::uint64_t{1} << 28;
+constexpr std::uint64_t kMaxDrawnPixels = std::uint64_t{1} << 26;
 
 // Nearest-pixel stretch of `source` onto `dest` of `target` (mirrored where the destination
 // runs backwards), copying or ANDing.

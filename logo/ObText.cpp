@@ -153,15 +153,18 @@ int CObText::Draw(const DrawDevice& device)
     if (!finished_)
         FillDeviceRect(device, target, kWhite);
 
-    const QSize pixels(std::max(target.width(), std::abs(rect_.width())),
-                       std::max(target.height(), std::abs(rect_.height())));
+    // Only the part of the text that lands on the surface is rendered: a large font far
+    // outside the window must not cost a picture of its full size.
+    const QRect visible = target.intersected(device.surface->rect());
+    record_.drawMode = 0;
+    if (visible.isEmpty())
+        return 0;
     const TextFont font(EffectiveFont());
     const QImage mask = RenderTextMask(
-        font, text_, pixels, ScaleOf(device.mapping.viewportExtX, device.mapping.windowExtX),
+        font, text_, visible.size(), ScaleOf(device.mapping.viewportExtX, device.mapping.windowExtX),
         ScaleOf(device.mapping.viewportExtY, device.mapping.windowExtY), origin_,
-        font.description().escapement);
-    record_.drawMode = 0;
-    CompositeTextMask(*device.surface, target, mask, QRect(QPoint(0, 0), target.size()),
+        font.description().escapement, visible.topLeft() - target.topLeft());
+    CompositeTextMask(*device.surface, visible, mask, QRect(QPoint(0, 0), visible.size()),
                       record_.textColour);
     return 0;
 }
@@ -338,16 +341,16 @@ void CObText::RepaintRange(const DrawDevice& device, std::size_t from, std::size
     if (x1 > x2)
         std::swap(x1, x2);
     const LogoRect range{rect_.left + x1, rect_.top, rect_.left + x2, rect_.top + font.height()};
-    const QRect dest = device.mapping.toDevice(range);
-    const QRect textArea = device.mapping.toDevice(
-        LogoRect{rect_.left, rect_.top, rect_.left + std::max(x2, 1), range.bottom});
+    const QRect dest = device.mapping.toDevice(range).intersected(device.surface->rect());
+    if (dest.isEmpty())
+        return;
+    const QPoint textTopLeft = device.mapping.toDevice(rect_.left, rect_.top);
     const QImage mask = RenderTextMask(
-        font, text_, textArea.size(),
-        ScaleOf(device.mapping.viewportExtX, device.mapping.windowExtX),
-        ScaleOf(device.mapping.viewportExtY, device.mapping.windowExtY), {0, 0}, 0);
+        font, text_, dest.size(), ScaleOf(device.mapping.viewportExtX, device.mapping.windowExtX),
+        ScaleOf(device.mapping.viewportExtY, device.mapping.windowExtY), {0, 0}, 0,
+        dest.topLeft() - textTopLeft);
     FillDeviceRect(device, dest, highlight ? kHighlightColour : kWindowColour);
-    CompositeTextMask(*device.surface, dest, mask,
-                      QRect(dest.topLeft() - textArea.topLeft(), dest.size()),
+    CompositeTextMask(*device.surface, dest, mask, QRect(QPoint(0, 0), dest.size()),
                       highlight ? kHighlightTextColour : kWindowTextColour);
     device.surfaceChanged(dest);
 }

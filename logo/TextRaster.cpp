@@ -36,7 +36,8 @@ TextSize TextFont::extent(std::string_view text) const
 }
 
 QImage RenderTextMask(const TextFont& font, std::string_view text, QSize pixels, double scaleX,
-                      double scaleY, LogoPoint origin, std::int32_t escapement)
+                      double scaleY, LogoPoint origin, std::int32_t escapement,
+                      QPoint pixelOffset)
 {
     if (pixels.isEmpty())
         return {};
@@ -48,6 +49,7 @@ QImage RenderTextMask(const TextFont& font, std::string_view text, QSize pixels,
     QPainter painter(&mask);
     painter.setFont(font.font());
     painter.setPen(Qt::black);
+    painter.translate(-pixelOffset);
     painter.scale(scaleX, scaleY);
     const double angle = escapement * kRadiansPerTenthDegree;
     const double cosA = std::cos(angle);

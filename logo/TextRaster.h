@@ -61,10 +61,12 @@ constexpr double kRadiansPerTenthDegree = 0.0017453292500000002;
 
 // A white mask of `pixels` with `text` drawn in black, starting at `origin` (logical dots) and
 // turned by `escapement` tenths of a degree. `scaleX`/`scaleY` are device pixels per dot: the
-// glyphs are drawn at that scale, the advance is measured at one pixel per dot. An empty image
-// when `pixels` is empty or memory fails.
+// glyphs are drawn at that scale, the advance is measured at one pixel per dot. The mask may be
+// a window onto a larger drawing: its top-left pixel is `pixelOffset` of that drawing, so a
+// caller renders only what will be seen. An empty image when `pixels` is empty or memory fails.
 QImage RenderTextMask(const TextFont& font, std::string_view text, QSize pixels, double scaleX,
-                      double scaleY, LogoPoint origin, std::int32_t escapement);
+                      double scaleY, LogoPoint origin, std::int32_t escapement,
+                      QPoint pixelOffset = {});
 
 // Composites `source` of `mask` stretched (nearest pixel) onto `dest` of `target`, clipped to
 // the target: (target AND mask) OR (NOT mask AND colour). `colour` is 0x00BBGGRR.

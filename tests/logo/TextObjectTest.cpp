@@ -339,6 +339,25 @@ TEST_F(TextObject, ZoomedDrawingScalesTheGlyphs)
     EXPECT_EQ(zoomed.image.pixel(2 * r.left - 1, 2 * r.top), qRgb(0, 0, 255));
 }
 
+TEST_F(TextObject, PartlyVisibleTextDrawsTheSamePixelsAsOnALargerSurface)
+{
+    // The small canvas renders only its window onto the text; a larger canvas scrolled so that
+    // the same dots land 200 pixels further on holds the whole text.
+    const auto text = MakeText("Hi", ArialFont(-150, 300), -40, 120);
+    Canvas large(800, 600);
+    large.device.mapping.viewportOrgX = 200;
+    large.device.mapping.viewportOrgY = 200;
+    text->Draw(large.device);
+    text->Draw(canvas.device);
+    int red = 0;
+    for (int y = 0; y < canvas.image.height(); ++y)
+        for (int x = 0; x < canvas.image.width(); ++x) {
+            ASSERT_EQ(canvas.image.pixel(x, y), large.image.pixel(x + 200, y + 200)) << x << "," << y;
+            red += canvas.image.pixel(x, y) == qRgb(255, 0, 0);
+        }
+    EXPECT_GT(red, 100);
+}
+
 TEST_F(TextObject, EmptyTextDrawsNothingAndItsCaretSitsAtTheFontHeight)
 {
     const LogFont font = ArialFont(-30);
