@@ -29,13 +29,10 @@ bool findOption(const std::string& commandLine, const char* option, std::string&
 
 bool selectText(const std::vector<std::string>& items, const std::string& wanted, int& index)
 {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (sameText(items[i], wanted)) {
-            index = static_cast<int>(i);
-            return true;
-        }
-    }
-    return false;
+    const int found = FindItem(items, wanted);
+    if (found >= 0)
+        index = found;
+    return found >= 0;
 }
 
 bool selectValue(const std::vector<int>& values, int wanted, int& index)

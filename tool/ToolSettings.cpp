@@ -34,13 +34,9 @@ std::string readDirectory(const QSettings& settings)
 void restoreText(const QSettings& settings, const char* key, const std::vector<std::string>& items,
                  int& index)
 {
-    const std::string stored = readText(settings, key);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (::strcasecmp(items[i].c_str(), stored.c_str()) == 0) {
-            index = static_cast<int>(i);
-            return;
-        }
-    }
+    const int found = FindItem(items, readText(settings, key));
+    if (found >= 0)
+        index = found;
 }
 
 void restoreNumber(const QSettings& settings, const char* key, const std::vector<int>& values,

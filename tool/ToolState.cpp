@@ -1,5 +1,6 @@
 #include "tool/ToolState.h"
 
+#include "imgproc/LevelSliders.h"
 #include "platform/PrivateTempDir.h"
 
 #include <algorithm>
@@ -7,14 +8,6 @@
 #include <iterator>
 
 namespace vrn {
-namespace {
-
-// Darkest level the 1st colour, middle levels the 2nd colour, brightest white; with one ink
-// levels 0 to 6 ink and level 7 white.
-constexpr std::uint16_t kToolLevelTable[8] = {0x0000, 0x0001, 0x0001, 0x0001,
-                                              0x0001, 0x0001, 0x0001, 0x0102};
-
-}  // namespace
 
 ImgProcParams3 DefaultToolParams()
 {
@@ -32,7 +25,7 @@ ImgProcParams3 DefaultToolParams()
 void ResetAttachSettings(ImgProcParams3& params)
 {
     params.attachMode = 0;
-    std::copy(std::begin(kToolLevelTable), std::end(kToolLevelTable), params.levelTable);
+    std::copy(kDefaultLevelTable.begin(), kDefaultLevelTable.end(), params.levelTable);
 }
 
 void SetToolDefaults(ToolState& state)

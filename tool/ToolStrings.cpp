@@ -1,7 +1,5 @@
 #include "tool/ToolStrings.h"
 
-#include <cstdio>
-#include <iterator>
 #include <string_view>
 
 namespace vrn {
