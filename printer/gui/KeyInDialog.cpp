@@ -1,39 +1,19 @@
 #include "printer/gui/KeyInDialog.h"
 
-#include "printer/NvGraphics.h"
-#include "printer/PrinterPort.h"
-#include "printer/gui/PrinterFlows.h"
-#include "tool/ToolState.h"
-#include "tool/ToolStrings.h"
+#include "printer/NvDialogs.h"
+#include "tool/gui/CentreOnScreen.h"
 #include "tool/gui/WaitCursor.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace vrn {
 namespace {
 
 constexpr int kKeyLength = 2;
-constexpr int kReadLength = 15;
-
-bool holdsKey(const std::vector<NvKey>& keys, NvKey key)
-{
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-void centreOnScreen(QWidget* window)
-{
-    window->adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
-}
 
 }  // namespace
 
@@ -68,43 +48,17 @@ KeyInDialog::KeyInDialog(ToolState& state, QWidget* owner) : QDialog(owner), sta
 
     connect(execute_, &QPushButton::clicked, this, &KeyInDialog::execute);
     connect(stop_, &QPushButton::clicked, this, &QDialog::reject);
-    centreOnScreen(this);
+    adjustSize();
+    CentreOnScreen(this);
 }
 
 void KeyInDialog::execute()
 {
-    NvKey key;
-    if (!ParseNvKey(key_->text().left(kReadLength).toStdString(), key)) {
-        ShowMessage(IDS_BAD_KEY);
-        return;
+    bool registered = false;
+    {
+        const WaitCursor wait;
+        registered = ExecuteKeyIn(state_, key_->text().toStdString());
     }
-    WaitCursor wait;
-    std::unique_ptr<PrinterPort> port = OpenPrinterPort(state_);
-    if (!port) {
-        wait.restore();
-        ShowMessage(IDS_PORT_FAILED);
-        ShowPortPermissionHint();
-        return;
-    }
-    // A command file is written without asking any printer.
-    if (!state_.printToFile) {
-        std::vector<NvKey> keys;
-        const int count = GetNvKeyList(*port, keys);
-        if (count < 0) {
-            wait.restore();
-            port->Close();
-            return;
-        }
-        if (holdsKey(keys, key)) {
-            wait.restore();
-            ShowMessage(IDS_KEY_EXISTS);
-            port->Close();
-            return;
-        }
-    }
-    const int registered = RunRegistration(*port, state_, key);
-    port->Close();
-    wait.restore();
     if (registered)
         accept();
 }

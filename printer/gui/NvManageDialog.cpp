@@ -1,23 +1,18 @@
 #include "printer/gui/NvManageDialog.h"
 
 #include "printer/NvGraphics.h"
-#include "printer/PrinterPort.h"
-#include "tool/ToolState.h"
-#include "tool/ToolStrings.h"
+#include "tool/gui/CentreOnScreen.h"
 #include "tool/gui/WaitCursor.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace vrn {
 namespace {
-
-constexpr int kKeyRole = Qt::UserRole;
 
 QPushButton* makeButton(const char* name, const QString& text)
 {
@@ -27,18 +22,10 @@ QPushButton* makeButton(const char* name, const QString& text)
     return button;
 }
 
-NvKey keyOf(const QListWidgetItem* item)
-{
-    const QByteArray bytes = item->data(kKeyRole).toByteArray();
-    return NvKey{static_cast<std::uint8_t>(bytes.at(0)), static_cast<std::uint8_t>(bytes.at(1))};
-}
-
-QListWidgetItem* itemOf(NvKey key)
+QString keyLabel(NvKey key)
 {
     const std::string text = KeyText(key);
-    auto* item = new QListWidgetItem(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
-    item->setData(kKeyRole, QByteArray(text.data(), static_cast<int>(text.size())));
-    return item;
+    return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
 }
 
 }  // namespace
@@ -78,114 +65,82 @@ NvManageDialog::NvManageDialog(ToolState& state, QWidget* owner) : QDialog(owner
     connect(print_, &QPushButton::clicked, this, &NvManageDialog::printSelected);
     connect(delete_, &QPushButton::clicked, this, &NvManageDialog::deleteSelected);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(keys_, &QListWidget::itemSelectionChanged, this,
-            [this] { enableSelectionButtons(anySelected()); });
+    connect(keys_, &QListWidget::itemSelectionChanged, this, &NvManageDialog::takeSelection);
 
-    selectAll_->setEnabled(false);
-    enableSelectionButtons(false);
+    showList();
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
-void NvManageDialog::enableSelectionButtons(bool enabled)
+void NvManageDialog::showList()
 {
-    for (QPushButton* button : {delete_, print_, removeSelect_})
-        button->setEnabled(enabled);
+    const QSignalBlocker blocker(keys_);
+    const auto& entries = list_.entries();
+    if (keys_->count() != static_cast<int>(entries.size())) {
+        keys_->clear();
+        for (const NvManageList::Entry& entry : entries)
+            keys_->addItem(keyLabel(entry.key));
+    }
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        QListWidgetItem* item = keys_->item(static_cast<int>(row));
+        item->setText(keyLabel(entries[row].key));
+        item->setSelected(entries[row].selected);
+    }
+    selectAll_->setEnabled(list_.selectAllEnabled());
+    for (QPushButton* button : {removeSelect_, print_, delete_})
+        button->setEnabled(list_.selectionButtonsEnabled());
 }
 
-bool NvManageDialog::anySelected() const { return !keys_->selectedItems().isEmpty(); }
+void NvManageDialog::takeSelection()
+{
+    const auto& entries = list_.entries();
+    for (std::size_t row = 0; row < entries.size(); ++row)
+        if (keys_->item(static_cast<int>(row))->isSelected() != entries[row].selected)
+            list_.toggle(row);
+    showList();
+}
 
 void NvManageDialog::getKeycodeLists()
 {
-    WaitCursor wait;
-    std::unique_ptr<PrinterPort> port = OpenPrinterPort(state_);
-    if (!port) {
-        wait.restore();
-        ShowMessage(IDS_PORT_FAILED);
-        ShowPortPermissionHint();
-        return;
+    {
+        const WaitCursor wait;
+        list_.getKeycodeLists(state_);
     }
-    std::vector<NvKey> keys;
-    const int count = GetNvKeyList(*port, keys);
-    port->Close();
-    port.reset();
-    wait.restore();
-    if (count > 0) {
-        keys_->clear();
-        for (const NvKey& key : keys)
-            keys_->addItem(itemOf(key));
-        enableSelectionButtons(false);
-        selectAll_->setEnabled(true);
-    } else if (count == 0) {
-        ShowMessage(IDS_NO_KEYS);
-    }
+    showList();
 }
 
 void NvManageDialog::selectAll()
 {
-    if (keys_->count() == 0)
-        return;
-    keys_->selectAll();
-    enableSelectionButtons(true);
+    list_.selectAll();
+    showList();
 }
 
 void NvManageDialog::removeSelect()
 {
-    keys_->clearSelection();
-    enableSelectionButtons(false);
+    list_.removeSelect();
+    showList();
 }
 
 void NvManageDialog::printSelected()
 {
-    if (!anySelected())
+    if (!list_.selectionButtonsEnabled())
         return;
-    for (int row = 0; row < keys_->count(); ++row) {
-        const QListWidgetItem* item = keys_->item(row);
-        if (!item->isSelected())
-            continue;
-        const NvKey key = keyOf(item);
-        int printed = 0;
-        {
-            const WaitCursor wait;
-            printed = PrintNvGraphics(state_, key);
-        }
-        if (!printed)
-            ShowMessage(IDS_NV_PRINT_FAILED, KeyText(key));
+    {
+        const WaitCursor wait;
+        list_.printSelected(state_);
     }
+    showList();
 }
 
 void NvManageDialog::deleteSelected()
 {
-    if (!anySelected())
+    if (!list_.selectionButtonsEnabled())
         return;
-    int row = 0;
-    while (row < keys_->count()) {
-        QListWidgetItem* item = keys_->item(row);
-        if (!item->isSelected()) {
-            ++row;
-            continue;
-        }
-        const NvKey key = keyOf(item);
-        if (ShowMessage(IDS_CONFIRM_DELETE, KeyText(key), MessageButtons::YesNo) != MessageAnswer::Yes) {
-            ++row;
-            continue;
-        }
-        int deleted = 0;
-        {
-            const WaitCursor wait;
-            deleted = DeleteNvGraphics(state_, key);
-        }
-        if (deleted) {
-            // The next key moves up into this row.
-            delete keys_->takeItem(row);
-            continue;
-        }
-        ShowMessage(IDS_DELETE_FAILED, KeyText(key));
-        ++row;
+    {
+        const WaitCursor wait;
+        list_.deleteSelected(state_);
     }
-    if (!anySelected())
-        enableSelectionButtons(false);
+    showList();
 }
 
 }  // namespace vrn

@@ -2,6 +2,8 @@
 // "NVMANAGE" ("Control Printer Registry"): lists the keys of the NV graphics the printer
 // holds, and prints or deletes the selected ones. Every button opens and closes its own port.
 
+#include "printer/NvDialogs.h"
+
 #include <QDialog>
 
 class QListWidget;
@@ -25,10 +27,13 @@ public:
     void deleteSelected();
 
 private:
-    void enableSelectionButtons(bool enabled);
-    bool anySelected() const;
+    // The list box and the buttons show what the key list holds.
+    void showList();
+    // A click toggled an item: the key list follows.
+    void takeSelection();
 
     ToolState& state_;
+    NvManageList list_;
     QListWidget* keys_ = nullptr;
     QPushButton* getKeys_ = nullptr;
     QPushButton* selectAll_ = nullptr;
