@@ -1,0 +1,88 @@
+// The image module's file dialog: filters from the resource texts and the extension check.
+
+#include "ToolGuiFixture.h"
+
+#include "tool/ToolStrings.h"
+#include "tool/gui/ImgChooseFile.h"
+#include "tool/gui/QtMessageSink.h"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace vrn::test {
+namespace {
+
+TEST(ImgFilterList, PairsNamesWithTheirPatterns)
+{
+    EXPECT_EQ(ImgFilterList(ToolString(IDS_SOURCE_FILTER)),
+              (QStringList{"Bitmap File(*.BMP;*.RLE) (*.BMP *.RLE)", "JPEG File(*.JPG) (*.JPG)",
+                           "VARNO Logo File(*.QLF) (*.QLF)"}));
+    EXPECT_EQ(ImgFilterList(ToolString(IDS_OUTPUT_FILTER)),
+              (QStringList{"Bitmap File(*.BMP) (*.BMP)", "VRN/POS Command File(*.BIN) (*.BIN)"}));
+}
+
+TEST(ImgExtensionAccepted, ComparesTheLastExtensionWithoutCase)
+{
+    const struct {
+        const char* path;
+        bool accepted;
+    } cases[] = {{"/a/logo.bmp", true}, {"/a/logo.BiN", true}, {"/a/logo.txt", false}, {"/a/logo", false},
+                 {"/a.bmp/logo", false}, {"/a/logo.bin.txt", false}, {"/a/logo.", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ImgExtensionAccepted(c.path, "BMP,BIN"), c.accepted) << c.path;
+}
+
+class ChooseFileTest : public ToolGuiTest {};
+
+TEST_F(ChooseFileTest, RefusedNameKeepsTheDialogOpen)
+{
+    ImgFileDialog description;
+    description.open = false;
+    description.title = "Save As";
+    description.filter = ToolString(IDS_OUTPUT_FILTER);
+    description.initialFolder = folder_.path();
+    description.extensions = "BMP,BIN";
+    ImgChooseFileDialog dialog(nullptr, description, ToolString(IDS_INVALID_FILE_NAME));
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save As"));
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+
+    for (const char* name : {"notes.txt", "noextension"}) {
+        dialog.selectFile(QString::fromStdString(folder_.file(name)));
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible()) << name;
+    }
+    ASSERT_EQ(messages_.messages().size(), 2u);
+    EXPECT_EQ(messages_.messages()[0].text, "Invalid file name.  Input a proper name.");
+    EXPECT_EQ(messages_.messages()[0].caption, "File");
+
+    dialog.selectFile(QString::fromStdString(folder_.file("logo.BmP")));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(messages_.messages().size(), 2u);
+}
+
+TEST_F(ChooseFileTest, QtSinkShowsABoxWithTheCaptionAndReturnsTheButton)
+{
+    QtMessageSink sink;
+    Message question;
+    question.text = "Delete?";
+    question.caption = ToolCaption();
+    question.buttons = MessageButtons::YesNo;
+    question.icon = MessageIcon::Question;
+    QString shownCaption;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        shownCaption = box->windowTitle();
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(sink.show(question), MessageAnswer::Yes);
+    EXPECT_EQ(shownCaption, QStringLiteral("VARNO QX Color LOGO Tool"));
+}
+
+}  // namespace
+}  // namespace vrn::test

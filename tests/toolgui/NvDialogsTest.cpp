@@ -1,0 +1,197 @@
+// "Control Printer Registry" and "Setting Key" against the virtual printer on loopback TCP.
+
+#include "ToolGuiFixture.h"
+
+#include "printer/NvGraphics.h"
+#include "printer/PortSettings.h"
+#include "printer/VirtualPrinter.h"
+#include "printer/gui/KeyInDialog.h"
+#include "printer/gui/NvManageDialog.h"
+#include "tool/ToolStrings.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <thread>
+
+namespace vrn::test {
+namespace {
+
+NvKey key(const char* text) { return NvKey{static_cast<std::uint8_t>(text[0]), static_cast<std::uint8_t>(text[1])}; }
+
+class NvDialogsTest : public ToolGuiTest {
+protected:
+    void SetUp() override
+    {
+        ToolGuiTest::SetUp();
+        std::string error;
+        const int port = printer_.listenTcp("127.0.0.1", 0, error);
+        ASSERT_GT(port, 0) << error;
+        savedSettings_ = CurrentPortSettings();
+        CurrentPortSettings().networkHost = "127.0.0.1";
+        CurrentPortSettings().networkPort = port;
+        server_ = std::thread([this] { printer_.run(); });
+        state_ = makeState();
+        ASSERT_TRUE(state_);
+        ASSERT_EQ(state_->definition().selectedPort(), "NET");
+    }
+    void TearDown() override
+    {
+        printer_.stop();
+        if (server_.joinable())
+            server_.join();
+        CurrentPortSettings() = savedSettings_;
+        ToolGuiTest::TearDown();
+    }
+
+    // A picture source the key dialog can register.
+    void usePictureSource()
+    {
+        state_->sourcePath = WriteTwoColourPicture(folder_.file("logo.bmp"), 90, 30);
+        state_->sourceType = 1;
+        state_->printableWidth = 360;
+        state_->dstPath = folder_.file("~$$$ldst.bmp");
+        TakeColoursFromDefinition(*state_);
+    }
+
+    QStringList listedKeys(const NvManageDialog& dialog)
+    {
+        QStringList keys;
+        for (int row = 0; row < dialog.keyList()->count(); ++row)
+            keys << dialog.keyList()->item(row)->text();
+        return keys;
+    }
+
+    VirtualPrinter printer_;
+    std::thread server_;
+    PortSettings savedSettings_;
+    std::unique_ptr<ToolState> state_;
+};
+
+TEST_F(NvDialogsTest, KeyDialogRefusesAnythingButTwoPrintableCharactersWithoutOpeningAPort)
+{
+    usePictureSource();
+    KeyInDialog dialog(*state_, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Setting Key"));
+    EXPECT_EQ(dialog.keyEdit()->text(), QStringLiteral("00"));
+    EXPECT_EQ(dialog.keyEdit()->maxLength(), 2);
+    for (const QString& text : {QStringLiteral("A"), QString(), QStringLiteral("A\x1f"), QStringLiteral("\x7f" "A"),
+                                QString::fromUtf8("\xC3\xA9" "A")}) {
+        SCOPED_TRACE(text.toStdString());
+        messages_.clear();
+        dialog.keyEdit()->setText(text);
+        dialog.execute();
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{ToolString(IDS_BAD_KEY)});
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(printer_.bytesReceived(), 0u);
+}
+
+TEST_F(NvDialogsTest, KeyDialogRefusesAKeyThePrinterHoldsAndRegistersANewOne)
+{
+    usePictureSource();
+    printer_.storeForTest(key("AB"), 100);
+    KeyInDialog dialog(*state_, nullptr);
+    dialog.keyEdit()->setText(QStringLiteral("AB"));
+    dialog.execute();
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{ToolString(IDS_KEY_EXISTS)});
+    EXPECT_EQ(printer_.keys().size(), 1u);
+
+    messages_.clear();
+    dialog.keyEdit()->setText(QStringLiteral("ab"));  // keys are case-sensitive
+    dialog.execute();
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    // The printer takes the bytes on its own thread.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return printer_.keys().size() == 2; }));
+    EXPECT_EQ(printer_.keys(), (std::vector<NvKey>{key("AB"), key("ab")}));
+}
+
+TEST_F(NvDialogsTest, ManageListsTheKeysInTheOrderReceived)
+{
+    for (const char* k : {"ZZ", "AA", "MM"})
+        printer_.storeForTest(key(k), 100);
+    NvManageDialog dialog(*state_, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Control Printer Registry"));
+    auto* selectAll = child<QPushButton>(&dialog, "selectAll");
+    auto* print = child<QPushButton>(&dialog, "print");
+    EXPECT_FALSE(selectAll->isEnabled());
+    EXPECT_FALSE(print->isEnabled());
+
+    QTest::mouseClick(child<QPushButton>(&dialog, "getKeycodeLists"), Qt::LeftButton);
+    EXPECT_EQ(listedKeys(dialog), (QStringList{"ZZ", "AA", "MM"}));
+    EXPECT_TRUE(selectAll->isEnabled());
+    EXPECT_FALSE(print->isEnabled());
+
+    dialog.keyList()->item(1)->setSelected(true);
+    EXPECT_TRUE(print->isEnabled());
+    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return printer_.prints().size() == 1; }));
+    const auto prints = printer_.prints();
+    EXPECT_TRUE(prints[0].fromNv);
+    EXPECT_EQ(prints[0].key, key("AA"));
+    EXPECT_TRUE(dialog.keyList()->item(1)->isSelected());
+
+    QTest::mouseClick(child<QPushButton>(&dialog, "removeSelect"), Qt::LeftButton);
+    EXPECT_TRUE(dialog.keyList()->selectedItems().isEmpty());
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_TRUE(messages_.messages().empty());
+}
+
+TEST_F(NvDialogsTest, DeletingThreeKeysAnsweredYesNoYesKeepsTheSecondSelected)
+{
+    for (const char* k : {"K1", "K2", "K3", "K4"})
+        printer_.storeForTest(key(k), 100);
+    NvManageDialog dialog(*state_, nullptr);
+    dialog.getKeycodeLists();
+    for (int row : {0, 1, 2})
+        dialog.keyList()->item(row)->setSelected(true);
+    messages_.queueAnswer(MessageAnswer::Yes);
+    messages_.queueAnswer(MessageAnswer::No);
+    messages_.queueAnswer(MessageAnswer::Yes);
+    QTest::mouseClick(child<QPushButton>(&dialog, "delete"), Qt::LeftButton);
+
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{FormatToolString(IDS_CONFIRM_DELETE, "K1"),
+                                                        FormatToolString(IDS_CONFIRM_DELETE, "K2"),
+                                                        FormatToolString(IDS_CONFIRM_DELETE, "K3")}));
+    EXPECT_EQ(listedKeys(dialog), (QStringList{"K2", "K4"}));
+    EXPECT_TRUE(dialog.keyList()->item(0)->isSelected());
+    EXPECT_FALSE(dialog.keyList()->item(1)->isSelected());
+    EXPECT_TRUE(child<QPushButton>(&dialog, "delete")->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return printer_.keys().size() == 2; }));
+    EXPECT_EQ(printer_.keys(), (std::vector<NvKey>{key("K2"), key("K4")}));
+}
+
+TEST_F(NvDialogsTest, SelectAllOnOneKeyAndAnEmptyPrinter)
+{
+    NvManageDialog dialog(*state_, nullptr);
+    dialog.getKeycodeLists();
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{ToolString(IDS_NO_KEYS)});
+    dialog.selectAll();
+    EXPECT_FALSE(child<QPushButton>(&dialog, "delete")->isEnabled());
+
+    printer_.storeForTest(key("QQ"), 10);
+    dialog.getKeycodeLists();
+    QTest::mouseClick(child<QPushButton>(&dialog, "selectAll"), Qt::LeftButton);
+    ASSERT_EQ(dialog.keyList()->count(), 1);
+    EXPECT_TRUE(dialog.keyList()->item(0)->isSelected());
+    EXPECT_TRUE(child<QPushButton>(&dialog, "delete")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(&dialog, "print")->isEnabled());
+}
+
+TEST_F(NvDialogsTest, PortThatCannotOpenShowsMessage34)
+{
+    CurrentPortSettings().networkPort = 1;  // nothing listens there
+    NvManageDialog manage(*state_, nullptr);
+    manage.getKeycodeLists();
+    KeyInDialog keyIn(*state_, nullptr);
+    keyIn.execute();
+    const std::string failed = ToolString(IDS_PORT_FAILED);
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{failed, failed}));
+    EXPECT_EQ(keyIn.result(), QDialog::Rejected);
+}
+
+}  // namespace
+}  // namespace vrn::test
