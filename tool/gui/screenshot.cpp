@@ -1,0 +1,48 @@
+// vrnltool_screenshot: the main dialog with a converted picture, saved as a PNG, for the
+// documentation. Runs without a screen (QT_QPA_PLATFORM=offscreen).
+//
+//   vrnltool_screenshot SOURCE OUTPUT.png [DEFINITIONS_FOLDER] [OPTIONS]
+
+#include "tool/ToolState.h"
+#include "tool/gui/LogoToolApp.h"
+#include "tool/gui/MainDialog.h"
+#include "tool/gui/QtMessageSink.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 3) {
+        std::fprintf(stderr, "usage: vrnltool_screenshot SOURCE OUTPUT.png [DEFINITIONS_FOLDER] [OPTIONS]\n");
+        return 2;
+    }
+    vrn::StderrMessageSink messages;
+    vrn::SetMessageSink(&messages);
+
+    vrn::ToolStartup startup;
+    startup.definitionsFolder = arguments.value(3).toStdString();
+    startup.commandLine = arguments.value(4).toStdString();
+    std::unique_ptr<vrn::ToolState> state = vrn::CreateToolState(startup);
+    if (!state)
+        return 1;
+    vrn::MainDialog dialog(*state, std::string());
+    dialog.show();
+    dialog.findChild<QCheckBox*>(QStringLiteral("fit"))->setChecked(true);
+    dialog.findChild<QLineEdit*>(QStringLiteral("sourceFile"))->setText(QFileInfo(arguments[1]).absoluteFilePath());
+    QApplication::processEvents();
+    const bool saved = dialog.grab().save(arguments[2], "PNG");
+    vrn::DeleteTemporaryFiles(*state);
+    if (!saved) {
+        std::fprintf(stderr, "vrnltool_screenshot: cannot write %s\n", qPrintable(arguments[2]));
+        return 1;
+    }
+    return 0;
+}
