@@ -22,5 +22,7 @@ int RunKeys(const QStringList& arguments);
 int RunCapacity(const QStringList& arguments);
 int RunPrint(const QStringList& arguments);
 int RunDelete(const QStringList& arguments);
+int RunRegister(const QStringList& arguments);
+int RunTestPrint(const QStringList& arguments);
 
 }  // namespace vrn::cli

@@ -1,0 +1,41 @@
+#pragma once
+// The conversion options of vrnl's printer subcommands that prepare a picture (register,
+// testprint): the main dialog's controls as options, and the source set into the tool state.
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+
+#include <optional>
+
+namespace vrn {
+struct ToolState;
+}
+
+namespace vrn::cli {
+
+struct PictureOptions {
+    QCommandLineOption fit{QStringLiteral("fit"), QStringLiteral("Fit the picture to the paper's width.")};
+    QCommandLineOption method{QStringLiteral("method"),
+                              QStringLiteral("0 grey levels, 1 ordered dither, 2 error diffusion (default 0)."),
+                              QStringLiteral("0|1|2")};
+    QCommandLineOption levels{QStringLiteral("levels"),
+                              QStringLiteral("Tone levels 1..5 of red, green, blue (default 3,3,3)."),
+                              QStringLiteral("R,G,B")};
+    QCommandLineOption monochrome{QStringLiteral("monochrome"),
+                                  QStringLiteral("Print in one ink: 1 the 1st colour, 2 the 2nd."),
+                                  QStringLiteral("1|2")};
+    QCommandLineOption paper{QStringLiteral("paper"), QStringLiteral("Paper width item, e.g. 80mm."),
+                             QStringLiteral("ITEM")};
+    QCommandLineOption resolution{QStringLiteral("resolution"), QStringLiteral("Resolution in dpi."),
+                                  QStringLiteral("DPI")};
+
+    void addTo(QCommandLineParser& parser) const;
+};
+
+// Selects paper and resolution, sets the conversion controls and the source picture; run
+// after ApplyPrinterOptions. An error text when an option cannot be followed.
+std::optional<QString> ApplyPictureOptions(const QCommandLineParser& parser, const PictureOptions& options,
+                                           const QString& source, ToolState& state);
+
+}  // namespace vrn::cli
