@@ -14,8 +14,9 @@ namespace vrn {
 // is empty, or cannot be read.
 Bitmap ImgReadFile(const char* path);
 
-// Creates or truncates `path` and writes `count` bytes. 0 when written or when the path is
-// empty (nothing done), ERR_WRITE when the file cannot be created.
+// Replaces `path` with `count` bytes. 0 when written or when the path is empty (nothing
+// done); ERR_WRITE when the file cannot be created or not all bytes reach it, in which case
+// the old file, if any, is left untouched.
 int ImgWriteFile(const char* path, std::size_t count, const void* data);
 
 // Any BMP (1, 4, 8, 16, 24, 32 bits, RLE4, RLE8, bit fields), RLE or JPEG file as a
