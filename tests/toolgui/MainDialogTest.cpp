@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -323,36 +324,44 @@ TEST_F(MainDialogTest, ExitSavesTheSettingsAndTheCloseBoxDoesNot)
     EXPECT_EQ(state->sourcePath, folder_.path() + "/");
 }
 
-TEST_F(MainDialogTest, PrintToFileAsBitmapWritesTheLibraryResult)
+TEST_F(MainDialogTest, PrintToFileAsBitmapWritesWhatVrnlConvertWrites)
 {
-    const std::string picture = WriteTwoColourPicture(folder_.file("logo.bmp"), 90, 30);
-    auto state = makeState();
-    auto dialog = makeDialog(*state);
-    child<QLineEdit>(dialog.get(), "sourceFile")->setText(QString::fromStdString(picture));
-    chosenPath_ = folder_.file("out.bmp");
-    chosenFilter_ = 1;
-    QTest::mouseClick(child<QPushButton>(dialog.get(), "printToFile"), Qt::LeftButton);
-    EXPECT_FALSE(lastFileDialog_.open);
-    EXPECT_EQ(lastFileDialog_.title, "Save As");
-    EXPECT_EQ(lastFileDialog_.defaultExtension, "BMP");
-    EXPECT_EQ(lastFileDialog_.extensions, "BMP,BIN");
-    EXPECT_TRUE(lastFileDialog_.overwritePrompt);
-    EXPECT_TRUE(lastFileDialog_.initialName.empty());
+    const struct {
+        int width;
+        int height;
+        bool fit;
+    } cases[] = {{90, 30, false}, {600, 200, true}, {600, 200, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + (c.fit ? " fit" : " cut"));
+        const std::string picture = WriteTwoColourPicture(folder_.file("logo.bmp"), c.width, c.height);
+        auto state = makeState();
+        auto dialog = makeDialog(*state);
+        child<QLineEdit>(dialog.get(), "sourceFile")->setText(QString::fromStdString(picture));
+        child<QCheckBox>(dialog.get(), "fit")->setChecked(c.fit);
+        chosenPath_ = folder_.file("out.bmp");
+        chosenFilter_ = 1;
+        QTest::mouseClick(child<QPushButton>(dialog.get(), "printToFile"), Qt::LeftButton);
+        EXPECT_FALSE(lastFileDialog_.open);
+        EXPECT_EQ(lastFileDialog_.title, "Save As");
+        EXPECT_EQ(lastFileDialog_.defaultExtension, "BMP");
+        EXPECT_EQ(lastFileDialog_.extensions, "BMP,BIN");
+        EXPECT_TRUE(lastFileDialog_.overwritePrompt);
+        EXPECT_TRUE(lastFileDialog_.initialName.empty());
 
-    // The picture fits the paper, so the printer picture is the library's conversion of the
-    // source at its own size with the dialog's settings: two inks, black and red.
-    const std::uint32_t inks[2] = {0x00000000, 0x000000FF};
-    ImgProcParams3 params = DefaultToolParams();
-    params.width = 90;
-    params.height = 30;
-    params.inkCount = 2;
-    params.colours = inks;
-    const std::string expected = folder_.file("expected.bmp");
-    ASSERT_EQ(VRNLogoImgProc3(picture.c_str(), &params, expected.c_str()), VRNLOGO_OK);
-    const auto written = fileBytes(chosenPath_);
-    ASSERT_FALSE(written.empty());
-    EXPECT_EQ(written, fileBytes(expected));
-    EXPECT_TRUE(messages_.messages().empty());
+        const std::string expected = folder_.file("expected.bmp");
+        QStringList arguments{"convert", QString::fromStdString(picture), "-o", QString::fromStdString(expected),
+                              "--defs", QString::fromStdString(definitions_.path()), "--printer", "QX-R5000"};
+        if (c.fit)
+            arguments << "--fit";
+        QProcess vrnl;
+        vrnl.start(QStringLiteral(VRN_VRNL_PATH), arguments);
+        ASSERT_TRUE(vrnl.waitForFinished(60000));
+        ASSERT_EQ(vrnl.exitCode(), 0) << vrnl.readAllStandardError().toStdString();
+        const auto written = fileBytes(chosenPath_);
+        ASSERT_FALSE(written.empty());
+        EXPECT_EQ(written, fileBytes(expected));
+        EXPECT_TRUE(messages_.messages().empty());
+    }
 }
 
 TEST_F(MainDialogTest, PrintToFileAsCommandFileRunsTheKeyDialogWithoutAPrinter)
