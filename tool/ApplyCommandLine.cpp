@@ -93,10 +93,10 @@ bool ApplyCommandLine(ToolState& state, const std::string& commandLine)
     bool matched = false;
     std::string value;
     std::string rest;
+    // The other options act on the definition "-pn" selects, else on the first.
+    state.selectedDefinition = 0;
     if (findOption(commandLine, "-pn", value))
         matched |= selectDefinition(state, value);
-    if (!state.hasDefinition())
-        state.selectedDefinition = 0;
     PrinterDefinition& d = state.definition();
 
     if (findOption(commandLine, "-pw", value))
