@@ -118,6 +118,29 @@ TEST_F(VrnlPrinterTest, FailuresExitNonZeroWithTheMessage)
     EXPECT_EQ(run.out, "393216\n");
 }
 
+TEST(VrnlCommandFile, RasterFileOfKey01)
+{
+    ScratchDir dir;
+    const QString bin = QString::fromStdString((dir / "LOGO.BIN").string());
+    VrnlRun run = Vrnl({"register", QStringLiteral(VRN_SAMPLES_DIR "/logo.jpg"), "--key", "01", "-o", bin,
+                        "--defs", QStringLiteral(VRN_PRINTER_DEFS_DIR), "--printer", "QX-R5000",
+                        "--device", QString::fromStdString((dir / "no-printer").string())});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const auto bytes = ReadFileBytes(bin.toStdString());
+    ASSERT_GT(bytes.size(), 17u);
+    const std::vector<std::uint8_t> start(bytes.begin(), bytes.begin() + 12);
+    const std::uint32_t length = static_cast<std::uint32_t>(bytes.size() - 7);
+    EXPECT_EQ(start, (std::vector<std::uint8_t>{0x1D, 0x38, 0x4C, std::uint8_t(length), std::uint8_t(length >> 8),
+                                                std::uint8_t(length >> 16), std::uint8_t(length >> 24), 0x30, 0x43,
+                                                0x30, 0x30, 0x31}));
+    EXPECT_EQ(bytes[12], 2) << "two planes: black and red";
+
+    const QString png = QString::fromStdString((dir / "logo.png").string());
+    run = Vrnl({"decode", bin, "-o", png});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(png).width(), 384);
+}
+
 TEST(VrnlDecode, DrawsWhatACommandFileDefines)
 {
     ScratchDir dir;
