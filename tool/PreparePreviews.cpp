@@ -63,6 +63,10 @@ bool prepareLogoProcessed(ToolState& state, const PreviewPanels& panels)
 
 bool preparePictureProcessed(ToolState& state)
 {
+    // The fit or cut file of a source that failed to load would still hold the previous
+    // source's picture.
+    if (LeftPicture(state).empty())
+        return false;
     state.params.width = state.fit ? state.fitWidth : state.cutWidth;
     state.params.height = state.fit ? state.fitHeight : state.cutHeight;
     const std::string& source = state.fit ? state.fitPath : state.cutPath;

@@ -85,10 +85,13 @@ TEST_F(PicturePipelineTest, PrintImageIsTheLibrarysPictureAtMostThePrintableWidt
 
 TEST_F(PicturePipelineTest, UnreadableSourceLeavesEveryPictureOut)
 {
+    // A good source first, so that its temporary files are there.
+    ASSERT_TRUE(PrepareSourcePreview(state_, panels_));
+    ASSERT_TRUE(PrepareProcessedPreview(state_, panels_));
     test::WriteBitmap(state_.sourcePath, Bitmap::copyOf("BMnot a picture", 15));
     EXPECT_FALSE(PrepareSourcePreview(state_, panels_));
     EXPECT_TRUE(LeftPicture(state_).empty());
-    EXPECT_FALSE(PrepareProcessedPreview(state_, panels_)) << "the fit and cut files are gone";
+    EXPECT_FALSE(PrepareProcessedPreview(state_, panels_)) << "the previous source's files are not used";
     EXPECT_TRUE(state_.rightPicture.empty());
     EXPECT_TRUE(PreparePrintImage(state_).empty());
     EXPECT_TRUE(PrepareZoomImage(state_).empty());
