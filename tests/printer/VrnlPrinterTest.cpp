@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <unistd.h>
+
 namespace vrn {
 namespace {
 
@@ -116,6 +118,45 @@ TEST_F(VrnlPrinterTest, FailuresExitNonZeroWithTheMessage)
     run = Vrnl({"capacity", "--device", link_});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "393216\n");
+}
+
+TEST(VrnlPermissions, AUserWithoutAccessIsToldTheFix)
+{
+    // Needs a user without access: root can run vrnl as nobody.
+    if (::geteuid() != 0 || !std::filesystem::exists("/usr/sbin/runuser"))
+        GTEST_SKIP() << "needs root and runuser to act as a user without access";
+    const VrnlRun probe = [] {
+        QProcess process;
+        process.start("/usr/sbin/runuser", {"-u", "nobody", "--", QStringLiteral(VRN_VRNL_PATH), "--help"});
+        VrnlRun run;
+        if (process.waitForFinished(30000))
+            run.status = process.exitCode();
+        return run;
+    }();
+    if (probe.status != 0)
+        GTEST_SKIP() << "nobody cannot run " << VRN_VRNL_PATH;
+    ScratchDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec |
+                                                 std::filesystem::perms::group_exec);
+    const auto device = dir / "ttyLOCKED";
+    std::ofstream(device).put('\0');
+    std::filesystem::permissions(device, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    struct Case {
+        const char* port;
+        const char* group;
+    } cases[] = {{"COM2", "dialout"}, {"LPT1", "lp"}};
+    for (const Case& c : cases) {
+        QProcess process;
+        process.start("/usr/sbin/runuser", {"-u", "nobody", "--", QStringLiteral(VRN_VRNL_PATH), "keys", "--port", c.port,
+                                            "--device", QString::fromStdString(device.string())});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        const int own = err.indexOf("Failed to open printer port.");
+        const int hint = err.indexOf(QStringLiteral("Add your user to the %1 group").arg(c.group));
+        EXPECT_GE(own, 0) << err.toStdString();
+        EXPECT_GT(hint, own) << "the hint follows the operation's own message: " << err.toStdString();
+    }
 }
 
 TEST(VrnlCommandFile, RasterFileOfKey01)
