@@ -4,6 +4,7 @@
 #include "ToolGuiFixture.h"
 
 #include "imaging/ImgFile.h"
+#include "logo/LogoRecords.h"
 #include "printer/gui/KeyInDialog.h"
 #include "tool/ToolStrings.h"
 #include "tool/gui/LogoToolApp.h"
@@ -289,6 +290,46 @@ TEST_F(MainDialogTest, SecondColourNoneLeavesOneInk)
     EXPECT_EQ(state->params.inkCount, 1);
     EXPECT_EQ(monochromeColour->count(), 1);
     EXPECT_EQ(child<QComboBox>(dialog.get(), "textColour")->count(), 1);
+}
+
+TEST_F(MainDialogTest, ChoosingAnotherPrinterRefillsItsListsAndWidth)
+{
+    definitions_.write("QXM1000.DEF", "[Spec]\nPrnName=QX-M1000\nPaperWidth=58mm,80mm,1\nPaperDot=360,512\n"
+                                      "1stColor=Black,0\n2ndColor=None,0\nResolution=180,360,0\n"
+                                      "Port=COM1,LPT1:,0\nBaudRate=9600,19200,1\nBitLength=7,8,1\n"
+                                      "Parity=None,Odd,Even,0\nFlow=DTR/DSR,XON/XOFF,0\n");
+    auto state = makeState();
+    ASSERT_EQ(state->definitions.size(), 2u);
+    auto dialog = makeDialog(*state);
+    auto* name = child<QComboBox>(dialog.get(), "name");
+    const int oneColour = name->findText(QStringLiteral("QX-M1000"));
+    ASSERT_GE(oneColour, 0);
+    name->setCurrentIndex(oneColour);
+    EXPECT_EQ(state->selectedDefinition, oneColour);
+    EXPECT_EQ(child<QComboBox>(dialog.get(), "secondColour")->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(child<QComboBox>(dialog.get(), "paperWidth")->currentText(), QStringLiteral("80mm"));
+    EXPECT_EQ(child<QComboBox>(dialog.get(), "monochromeColour")->count(), 1);
+    EXPECT_EQ(state->colours[1], kNoColour);
+    EXPECT_EQ(state->params.inkCount, 1);
+    EXPECT_EQ(state->printableWidth, 512);
+    EXPECT_TRUE(child<QComboBox>(dialog.get(), "baudRate")->isVisible());  // COM1 first
+}
+
+TEST_F(MainDialogTest, EditReloadsTheLogoAfterTheEditorEnds)
+{
+    const std::string logo = WriteTextImageTextLogo(folder_.file("logo.QLF"));
+    auto state = makeState();
+    auto dialog = makeDialog(*state, "/bin/true");
+    child<QLineEdit>(dialog.get(), "sourceFile")->setText(QString::fromStdString(logo));
+    auto* text = child<QLineEdit>(dialog.get(), "text");
+    text->setText(QStringLiteral("changed"));
+    ASSERT_EQ(ReadTextTail(state->logo.tail(state->logo.objects[0])).countedText(), "changed");
+
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "edit"), Qt::LeftButton);
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_EQ(text->text(), QStringLiteral("AB"));
+    EXPECT_EQ(ReadTextTail(state->logo.tail(state->logo.objects[0])).countedText(), "AB");
+    EXPECT_TRUE(messages_.messages().empty());
 }
 
 TEST_F(MainDialogTest, ExitSavesTheSettingsAndTheCloseBoxDoesNot)

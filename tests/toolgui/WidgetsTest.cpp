@@ -1,8 +1,9 @@
-// The image module's file dialog: filters from the resource texts and the extension check.
+// The pieces the windows share: the checking file dialog, the message boxes and the colour lists.
 
 #include "ToolGuiFixture.h"
 
 #include "tool/ToolStrings.h"
+#include "tool/gui/ColourListDelegate.h"
 #include "tool/gui/ImgChooseFile.h"
 #include "tool/gui/QtMessageSink.h"
 
@@ -32,6 +33,25 @@ TEST(ImgExtensionAccepted, ComparesTheLastExtensionWithoutCase)
                  {"/a.bmp/logo", false}, {"/a/logo.bin.txt", false}, {"/a/logo.", false}};
     for (const auto& c : cases)
         EXPECT_EQ(ImgExtensionAccepted(c.path, "BMP,BIN"), c.accepted) << c.path;
+}
+
+TEST(ColourList, SwatchAndTextTakeTheColourTheItemNames)
+{
+    const struct {
+        const char* name;
+        QColor colour;
+    } cases[] = {{"Black", Qt::black}, {"red", Qt::red}, {"GREEN", Qt::green}, {"Blue", Qt::blue}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ColourOfItemText(QLatin1String(c.name)), c.colour) << c.name;
+        const QImage swatch = ColourSwatch(QLatin1String(c.name)).toImage();
+        EXPECT_EQ(swatch.size(), QSize(11, 11));
+        EXPECT_EQ(swatch.pixelColor(5, 5), c.colour) << c.name;
+    }
+    // Any other name, and a disabled item, get the neutral swatch and black text.
+    EXPECT_EQ(ColourOfItemText(QStringLiteral("None")), QColor(Qt::black));
+    const QColor neutral = ColourSwatch(QStringLiteral("None")).toImage().pixelColor(5, 5);
+    EXPECT_EQ(ColourSwatch(QStringLiteral("Red"), false).toImage().pixelColor(5, 5), neutral);
+    EXPECT_NE(neutral, QColor(Qt::red));
 }
 
 class ChooseFileTest : public ToolGuiTest {};
