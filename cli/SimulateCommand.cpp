@@ -6,6 +6,7 @@
 #include "printer/VirtualPrinter.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 
 #include <csignal>
 #include <cstdio>
@@ -76,6 +77,8 @@ int RunSimulate(const QStringList& arguments)
         return UsageError(kCommand, error);
     options.silent = parser.isSet(silent);
     options.renderDirectory = parser.value(render).toStdString();
+    if (parser.isSet(render) && !QDir().mkpath(parser.value(render)))
+        return Fail(kCommand, QStringLiteral("cannot create %1").arg(parser.value(render)));
 
     VirtualPrinter printer(options);
     std::string failure;
