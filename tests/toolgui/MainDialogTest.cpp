@@ -267,6 +267,41 @@ TEST_F(MainDialogTest, LevelControlsFollowMethodAndAttachMode)
     EXPECT_TRUE(automatic->isChecked());
 }
 
+TEST_F(MainDialogTest, FitSwitchesThePictureSourceWithoutReloadingIt)
+{
+    const std::string picture = WriteTwoColourPicture(folder_.file("logo.bmp"), 600, 200);
+    auto state = makeState();
+    auto dialog = makeDialog(*state);
+    child<QLineEdit>(dialog.get(), "sourceFile")->setText(QString::fromStdString(picture));
+    ASSERT_EQ(&LeftPicture(*state), &state->cutPicture);
+    const int cutHeight = state->cutHeight;
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(picture)));
+
+    child<QCheckBox>(dialog.get(), "fit")->setChecked(true);
+    EXPECT_EQ(&LeftPicture(*state), &state->fitPicture);
+    EXPECT_FALSE(state->fitPicture.empty());
+    EXPECT_FALSE(state->rightPicture.empty());
+    const BitmapHeader right = ReadBitmapHeader(state->rightPicture);
+    EXPECT_EQ(right.height, state->fitHeight);
+    EXPECT_NE(state->fitHeight, cutHeight);
+}
+
+TEST_F(MainDialogTest, ResizingKeepsThePanelsAndEveryButtonInside)
+{
+    auto state = makeState();
+    auto dialog = makeDialog(*state);
+    auto* panel = child<QWidget>(dialog.get(), "sourcePreview");
+    const QSize panelSize = panel->size();
+    dialog->resize(dialog->width() + 200, dialog->height() + 150);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->size(), panelSize);
+    for (const char* name : {"new", "exit", "browse"}) {
+        auto* button = child<QPushButton>(dialog.get(), name);
+        const QRect inDialog(button->mapTo(dialog.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(dialog->rect().contains(inDialog)) << name;
+    }
+}
+
 TEST_F(MainDialogTest, ResolutionChangeDoublesThePrintableWidth)
 {
     auto state = makeState();
