@@ -21,7 +21,7 @@ namespace {
 
 NvKey key(const char* text) { return NvKey{static_cast<std::uint8_t>(text[0]), static_cast<std::uint8_t>(text[1])}; }
 
-class NvDialogsTest : public ToolGuiTest {
+class NvWindowsTest : public ToolGuiTest {
 protected:
     void SetUp() override
     {
@@ -70,7 +70,7 @@ protected:
     std::unique_ptr<ToolState> state_;
 };
 
-TEST_F(NvDialogsTest, KeyDialogRefusesAnythingButTwoPrintableCharactersWithoutOpeningAPort)
+TEST_F(NvWindowsTest, KeyDialogRefusesAnythingButTwoPrintableCharactersWithoutOpeningAPort)
 {
     usePictureSource();
     KeyInDialog dialog(*state_, nullptr);
@@ -89,7 +89,7 @@ TEST_F(NvDialogsTest, KeyDialogRefusesAnythingButTwoPrintableCharactersWithoutOp
     EXPECT_EQ(printer_.bytesReceived(), 0u);
 }
 
-TEST_F(NvDialogsTest, KeyDialogRefusesAKeyThePrinterHoldsAndRegistersANewOne)
+TEST_F(NvWindowsTest, KeyDialogRefusesAKeyThePrinterHoldsAndRegistersANewOne)
 {
     usePictureSource();
     printer_.storeForTest(key("AB"), 100);
@@ -109,7 +109,7 @@ TEST_F(NvDialogsTest, KeyDialogRefusesAKeyThePrinterHoldsAndRegistersANewOne)
     EXPECT_EQ(printer_.keys(), (std::vector<NvKey>{key("AB"), key("ab")}));
 }
 
-TEST_F(NvDialogsTest, ManageListsTheKeysInTheOrderReceived)
+TEST_F(NvWindowsTest, ManageListsTheKeysInTheOrderReceived)
 {
     for (const char* k : {"ZZ", "AA", "MM"})
         printer_.storeForTest(key(k), 100);
@@ -140,7 +140,7 @@ TEST_F(NvDialogsTest, ManageListsTheKeysInTheOrderReceived)
     EXPECT_TRUE(messages_.messages().empty());
 }
 
-TEST_F(NvDialogsTest, DeletingThreeKeysAnsweredYesNoYesKeepsTheSecondSelected)
+TEST_F(NvWindowsTest, DeletingThreeKeysAnsweredYesNoYesKeepsTheSecondSelected)
 {
     for (const char* k : {"K1", "K2", "K3", "K4"})
         printer_.storeForTest(key(k), 100);
@@ -164,7 +164,7 @@ TEST_F(NvDialogsTest, DeletingThreeKeysAnsweredYesNoYesKeepsTheSecondSelected)
     EXPECT_EQ(printer_.keys(), (std::vector<NvKey>{key("K2"), key("K4")}));
 }
 
-TEST_F(NvDialogsTest, SelectAllOnOneKeyAndAnEmptyPrinter)
+TEST_F(NvWindowsTest, SelectAllOnOneKeyAndAnEmptyPrinter)
 {
     NvManageDialog dialog(*state_, nullptr);
     dialog.getKeycodeLists();
@@ -181,7 +181,7 @@ TEST_F(NvDialogsTest, SelectAllOnOneKeyAndAnEmptyPrinter)
     EXPECT_TRUE(child<QPushButton>(&dialog, "print")->isEnabled());
 }
 
-TEST_F(NvDialogsTest, PortThatCannotOpenShowsMessage34)
+TEST_F(NvWindowsTest, PortThatCannotOpenShowsMessage34)
 {
     CurrentPortSettings().networkPort = 1;  // nothing listens there
     NvManageDialog manage(*state_, nullptr);
