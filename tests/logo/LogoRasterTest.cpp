@@ -2,6 +2,7 @@
 #include "logo/LogoRaster.h"
 
 #include "LogoTestFiles.h"
+#include "ObjectTestSupport.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -10,6 +11,11 @@ namespace vrn {
 namespace {
 
 constexpr std::uint32_t kRed = 0x000000FF;
+
+class LogoRasterTest : public testing::Test {
+protected:
+    void SetUp() override { test::EnsureGuiApp(); }
+};
 
 std::vector<std::uint8_t> textRecord(const std::string& text, std::int32_t escapement = 0,
                                      std::uint8_t italic = 0, std::uint8_t charSet = 0)
@@ -53,7 +59,7 @@ LogoRect measured(const std::vector<std::uint8_t>& record, LogoPoint& origin)
     return rect;
 }
 
-TEST(LogoRasterTest, TextIsDrawnInsideItsBoxInTheGivenColour)
+TEST_F(LogoRasterTest, TextIsDrawnInsideItsBoxInTheGivenColour)
 {
     const auto record = textRecord("HI");
     LogoPoint origin;
@@ -74,7 +80,7 @@ TEST(LogoRasterTest, TextIsDrawnInsideItsBoxInTheGivenColour)
         << "solid dots: only the text colour and what lay beneath";
 }
 
-TEST(LogoRasterTest, PixelsBetweenTheCharactersKeepWhatLayBeneath)
+TEST_F(LogoRasterTest, PixelsBetweenTheCharactersKeepWhatLayBeneath)
 {
     const auto record = textRecord("HI");
     QImage image = canvas(200, 100, qRgb(0, 255, 0));
@@ -83,7 +89,7 @@ TEST(LogoRasterTest, PixelsBetweenTheCharactersKeepWhatLayBeneath)
     EXPECT_EQ(countPixels(image, qRgb(255, 0, 0)) + countPixels(image, qRgb(0, 255, 0)), 200 * 100);
 }
 
-TEST(LogoRasterTest, ScaledTextIsTheSameDrawingEnlarged)
+TEST_F(LogoRasterTest, ScaledTextIsTheSameDrawingEnlarged)
 {
     const auto record = textRecord("Ag");
     LogoPoint origin;
@@ -98,7 +104,7 @@ TEST(LogoRasterTest, ScaledTextIsTheSameDrawingEnlarged)
                 ASSERT_EQ(two.pixel(2 * x + d % 2, 2 * y + d / 2), one.pixel(x, y)) << x << "," << y;
 }
 
-TEST(LogoRasterTest, QuarterTurnRotatesTheBoxAboutItsBottomLeftCorner)
+TEST_F(LogoRasterTest, QuarterTurnRotatesTheBoxAboutItsBottomLeftCorner)
 {
     LogoPoint upright;
     const LogoRect flat = measured(textRecord("HI"), upright);
@@ -117,7 +123,7 @@ TEST(LogoRasterTest, QuarterTurnRotatesTheBoxAboutItsBottomLeftCorner)
     EXPECT_EQ(countPixels(image, qRgb(255, 0, 0), box), countPixels(image, qRgb(255, 0, 0)));
 }
 
-TEST(LogoRasterTest, OnlyShiftJisItalicIsWidened)
+TEST_F(LogoRasterTest, OnlyShiftJisItalicIsWidened)
 {
     LogoPoint origin;
     const LogoRect upright = measured(textRecord("HI"), origin);
@@ -127,7 +133,7 @@ TEST(LogoRasterTest, OnlyShiftJisItalicIsWidened)
     EXPECT_GT(japanese.right, upright.right);
 }
 
-TEST(LogoRasterTest, LengthFieldZeroDrawsNothing)
+TEST_F(LogoRasterTest, LengthFieldZeroDrawsNothing)
 {
     auto record = textRecord("HI");
     writeLe16(record.data() + kElementRecordSize + kTailLengthOffset, 0);
