@@ -1,8 +1,11 @@
-// vrnl convert: the printer picture the tool's "Print to file..." writes as BMP, prepared for
-// a printer definition from a picture or a logo file; or, with the low-level options only, one
-// call of the processing library as the tool makes it for a picture.
+// vrnl convert: what the tool's "Print to file..." writes, prepared for a printer definition
+// from a picture or a logo file - the printer picture as BMP, or with a key (or a .bin output)
+// the command file that registers it; or, with the low-level options only, one call of the
+// processing library as the tool makes it for a picture.
 #include "cli/Commands.h"
 #include "cli/Options.h"
+#include "cli/PictureOptions.h"
+#include "cli/PrinterOptions.h"
 
 #include "imaging/Bitmap.h"
 #include "imaging/ImgError.h"
@@ -26,7 +29,9 @@ constexpr const char* kCommand = "convert";
 
 struct ConvertOptions {
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("The result BMP file (may name SOURCE)."), QStringLiteral("OUT")};
+                              QStringLiteral("The result: a BMP file (may name SOURCE), or with --key a "
+                                             "command file (.bin)."),
+                              QStringLiteral("OUT")};
     QCommandLineOption width{QStringLiteral("width"),
                              QStringLiteral("Result width in dots (default: the source's)."), QStringLiteral("W")};
     QCommandLineOption height{QStringLiteral("height"),
@@ -74,17 +79,28 @@ struct ConvertOptions {
                                   QStringLiteral("Print in one ink, the 1st or the 2nd colour."),
                                   QStringLiteral("COLOUR")};
     QCommandLineOption fit{QStringLiteral("fit"), QStringLiteral("Fit the picture to the paper's width.")};
+    QCommandLineOption key{QStringLiteral("key"),
+                           QStringLiteral("Write the command file that registers the picture under this "
+                                          "two-character NV graphics key."),
+                           QStringLiteral("XY")};
 
     void addTo(QCommandLineParser& parser) const
     {
         parser.addOptions({output, width, height, inks, colours, method, levels, attach, table, defs, printer,
-                           paper, resolution, first, second, monochrome, fit});
+                           paper, resolution, first, second, monochrome, fit, key});
         parser.addPositionalArgument(QStringLiteral("SOURCE"),
                                      QStringLiteral("A .bmp, .rle or .jpg picture, or a .qlf logo file."));
     }
 
+    bool writesCommandFile(const QCommandLineParser& parser) const
+    {
+        return parser.isSet(key) || parser.value(output).endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
+    }
+
     bool preparesForPrinter(const QCommandLineParser& parser) const
     {
+        if (writesCommandFile(parser))
+            return true;
         for (const QCommandLineOption* option : {&defs, &printer, &paper, &resolution, &first, &second,
                                                  &monochrome, &fit})
             if (parser.isSet(*option))
@@ -324,24 +340,6 @@ std::optional<QString> SelectConversion(const QCommandLineParser& parser, const 
     return std::nullopt;
 }
 
-// The source as the dialog's source change takes it: a logo file's objects loaded with the
-// current settings, the first object selected.
-std::optional<QString> TakeSource(const QString& source, ToolState& state, int monochromeColourIndex)
-{
-    state.sourcePath = LocalPath(source).toStdString();
-    state.sourceType = ImgFileType(state.sourcePath.c_str());
-    if (state.sourceType < 0)
-        return QStringLiteral("SOURCE is a .bmp, .rle, .jpg or .qlf file");
-    if (state.sourceType == IMG_FILE_LOGO) {
-        if (!LoadLogoObjects(state))
-            return QString();
-        PreviewPanels panels;
-        panels.monochromeColourIndex = monochromeColourIndex;
-        StoreSelectedObjectSettings(state, panels);
-    }
-    return std::nullopt;
-}
-
 // Removes the tool's temporary pictures however the preparation ends.
 struct TemporaryPictures {
     explicit TemporaryPictures(const ToolState& state) : state(state) {}
@@ -356,6 +354,8 @@ int RunPrinterConversion(const QCommandLineParser& parser, const ConvertOptions&
         return UsageError(kCommand, QStringLiteral("give exactly one SOURCE picture or logo file"));
     if (!parser.isSet(o.output))
         return UsageError(kCommand, QStringLiteral("give the result file with -o OUT.bmp"));
+    if (o.writesCommandFile(parser) && !parser.isSet(o.key))
+        return UsageError(kCommand, QStringLiteral("a command file needs the key: --key XY"));
     if (auto error = o.lowLevelOptionSet(parser))
         return UsageError(kCommand, *error);
 
@@ -371,6 +371,8 @@ int RunPrinterConversion(const QCommandLineParser& parser, const ConvertOptions&
     const TemporaryPictures cleanup(state);
     if (auto error = TakeSource(positional.first(), state, monochromeColourIndex))
         return error->isEmpty() ? kExitFailure : UsageError(kCommand, *error);
+    if (o.writesCommandFile(parser))
+        return RegisterUnderKey(state, parser.value(o.key), parser.value(o.output));
 
     const Bitmap picture = PreparePrintImage(state);
     if (!picture) {

@@ -1,29 +1,15 @@
 // vrnl delete: deletes the NV graphics stored under a key.
 #include "cli/Commands.h"
-#include "cli/Options.h"
 #include "cli/PrinterOptions.h"
 
 #include "printer/NvGraphics.h"
-#include "tool/ToolState.h"
 #include "tool/ToolStrings.h"
 
 namespace vrn::cli {
 
 int RunDelete(const QStringList& arguments)
 {
-    ToolState state;
-    SetToolDefaults(state);
-    std::string key;
-    if (auto status = ParseKeyCommand("delete", arguments, state, key))
-        return *status;
-    NvKey nvKey;
-    ParseNvKey(key, nvKey);
-    if (!DeleteNvGraphics(state, nvKey)) {
-        ShowMessage(IDS_DELETE_FAILED, key);
-        ShowPortPermissionHint();
-        return kExitFailure;
-    }
-    return kExitSuccess;
+    return RunKeyCommand("delete", arguments, DeleteNvGraphics, IDS_DELETE_FAILED);
 }
 
 }  // namespace vrn::cli

@@ -13,18 +13,9 @@ namespace vrn::cli {
 
 int RunKeys(const QStringList& arguments)
 {
-    constexpr const char* kCommand = "keys";
-    QCommandLineParser parser;
-    PrinterOptions options;
-    options.addTo(parser);
-    if (auto status = ParseArguments(parser, kCommand, "", arguments))
-        return *status;
-    if (!parser.positionalArguments().isEmpty())
-        return UsageError(kCommand, QStringLiteral("takes no arguments"));
     ToolState state;
-    SetToolDefaults(state);
-    if (auto error = ApplyPrinterOptions(parser, options, state))
-        return UsageError(kCommand, *error);
+    if (auto status = ParsePrinterCommand("keys", arguments, state))
+        return *status;
     auto port = OpenPortOrReport(state);
     if (!port)
         return kExitFailure;

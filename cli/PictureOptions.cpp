@@ -1,7 +1,10 @@
 #include "cli/PictureOptions.h"
 
 #include "cli/Options.h"
+#include "cli/PrinterOptions.h"
 #include "imaging/ImgFile.h"
+#include "tool/LogoRender.h"
+#include "tool/Pipeline.h"
 #include "tool/PrinterDefinition.h"
 #include "tool/ToolState.h"
 
@@ -69,14 +72,51 @@ std::optional<QString> ApplyPictureOptions(const QCommandLineParser& parser, con
 
     if (!QFileInfo(source).isFile())
         return QStringLiteral("no such file: %1").arg(source);
-    state.sourcePath = LocalPath(source).toStdString();
-    state.sourceType = ImgFileType(state.sourcePath.c_str());
-    // Logo files render their texts through the window system's fonts; vrnl has none.
-    if (state.sourceType < 1 || state.sourceType > 3)
-        return QStringLiteral("%1 is not a BMP, RLE or JPEG picture").arg(source);
     if (!BuildTemporaryPaths(state))
         return QStringLiteral("no private temporary folder");
+    return TakeSource(source, state, monochromeIndex);
+}
+
+std::optional<QString> TakeSource(const QString& source, ToolState& state, int monochromeColourIndex)
+{
+    state.sourcePath = LocalPath(source).toStdString();
+    state.sourceType = ImgFileType(state.sourcePath.c_str());
+    if (state.sourceType < 0)
+        return QStringLiteral("SOURCE is a .bmp, .rle, .jpg or .qlf file");
+    if (state.sourceType == IMG_FILE_LOGO) {
+        if (!LoadLogoObjects(state))
+            return QString();
+        PreviewPanels panels;
+        panels.monochromeColourIndex = monochromeColourIndex;
+        StoreSelectedObjectSettings(state, panels);
+    }
     return std::nullopt;
+}
+
+int RunPictureCommand(const char* command, const char* syntax, const QStringList& arguments,
+                      const QList<QCommandLineOption>& extraOptions, const PictureOperation& operation)
+{
+    QCommandLineParser parser;
+    PrinterOptions printerOptions;
+    PictureOptions pictureOptions;
+    printerOptions.addTo(parser);
+    pictureOptions.addTo(parser);
+    parser.addOptions(extraOptions);
+    parser.addPositionalArgument(QStringLiteral("SOURCE"),
+                                 QStringLiteral("A .bmp, .rle or .jpg picture, or a .qlf logo file."));
+    if (auto status = ParseArguments(parser, command, syntax, arguments))
+        return *status;
+    if (parser.positionalArguments().size() != 1)
+        return UsageError(command, QStringLiteral("give exactly one SOURCE"));
+    ToolState state;
+    SetToolDefaults(state);
+    if (auto error = ApplyPrinterOptions(parser, printerOptions, state))
+        return UsageError(command, *error);
+    std::optional<QString> error =
+        ApplyPictureOptions(parser, pictureOptions, parser.positionalArguments().at(0), state);
+    const int status = !error ? operation(parser, state) : error->isEmpty() ? kExitFailure : UsageError(command, *error);
+    DeleteTemporaryFiles(state);
+    return status;
 }
 
 }  // namespace vrn::cli

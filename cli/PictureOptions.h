@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace vrn {
@@ -34,8 +35,22 @@ struct PictureOptions {
 };
 
 // Selects paper and resolution, sets the conversion controls and the source picture; run
-// after ApplyPrinterOptions. An error text when an option cannot be followed.
+// after ApplyPrinterOptions. An error text when an option cannot be followed; an empty one
+// when the source could not be read (its message already shown).
 std::optional<QString> ApplyPictureOptions(const QCommandLineParser& parser, const PictureOptions& options,
                                            const QString& source, ToolState& state);
+
+// The source as the dialog's source change takes it: a picture by its type, a logo file's
+// objects loaded with the current settings and the first object selected. Needs the temporary
+// paths. An error text when SOURCE is of no known type; an empty one when the logo file
+// could not be read (its message already shown).
+std::optional<QString> TakeSource(const QString& source, ToolState& state, int monochromeColourIndex);
+
+// A printer subcommand that converts one SOURCE: the printer and picture options plus
+// `extraOptions` are parsed and applied, then `operation` runs on the prepared state and
+// returns the exit status; the temporary pictures are removed afterwards.
+using PictureOperation = std::function<int(const QCommandLineParser& parser, ToolState& state)>;
+int RunPictureCommand(const char* command, const char* syntax, const QStringList& arguments,
+                      const QList<QCommandLineOption>& extraOptions, const PictureOperation& operation);
 
 }  // namespace vrn::cli

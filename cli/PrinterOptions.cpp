@@ -3,6 +3,7 @@
 #include "cli/Options.h"
 #include "platform/MessageSink.h"
 #include "printer/NvCommands.h"
+#include "printer/NvDialogs.h"
 #include "printer/PortSettings.h"
 #include "printer/PrinterPort.h"
 #include "tool/PrinterDefinition.h"
@@ -145,26 +146,76 @@ std::unique_ptr<PrinterPort> OpenPortOrReport(const ToolState& state)
     return port;
 }
 
-std::optional<int> ParseKeyCommand(const char* command, const QStringList& arguments, ToolState& state,
-                                   std::string& key)
+int RegisterUnderKey(ToolState& state, const QString& key, const QString& commandFile)
+{
+    if (!commandFile.isEmpty()) {
+        state.printToFile = 1;
+        state.outputPath = LocalPath(commandFile).toStdString();
+    }
+    return ExecuteKeyIn(state, key.toStdString()) ? kExitSuccess : kExitFailure;
+}
+
+namespace {
+
+// Parses the standard options and `positionalCount` positional arguments named by `syntax`,
+// then applies them.
+std::optional<int> ParseWithPositional(const char* command, const char* syntax, int positionalCount,
+                                       const QStringList& arguments, ToolState& state, QStringList& positional)
 {
     QCommandLineParser parser;
     PrinterOptions options;
     options.addTo(parser);
-    parser.addPositionalArgument(QStringLiteral("KEY"), QStringLiteral("The two-character NV graphics key."));
-    if (auto status = ParseArguments(parser, command, "KEY", arguments))
+    if (positionalCount > 0)
+        parser.addPositionalArgument(QStringLiteral("KEY"), QStringLiteral("The two-character NV graphics key."));
+    if (auto status = ParseArguments(parser, command, syntax, arguments))
         return status;
-    if (parser.positionalArguments().size() != 1)
-        return UsageError(command, QStringLiteral("give exactly one KEY"));
+    positional = parser.positionalArguments();
+    if (positional.size() != positionalCount)
+        return UsageError(command, positionalCount == 0 ? QStringLiteral("takes no arguments")
+                                                        : QStringLiteral("give exactly one KEY"));
+    SetToolDefaults(state);
     if (auto error = ApplyPrinterOptions(parser, options, state))
         return UsageError(command, *error);
-    key = parser.positionalArguments().at(0).toStdString();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> ParsePrinterCommand(const char* command, const QStringList& arguments, ToolState& state)
+{
+    QStringList positional;
+    return ParseWithPositional(command, "", 0, arguments, state, positional);
+}
+
+std::optional<int> ParseKeyCommand(const char* command, const QStringList& arguments, ToolState& state,
+                                   std::string& key)
+{
+    QStringList positional;
+    if (auto status = ParseWithPositional(command, "KEY", 1, arguments, state, positional))
+        return status;
+    key = positional.at(0).toStdString();
     NvKey nvKey;
     if (!ParseNvKey(key, nvKey)) {
         ShowMessage(IDS_BAD_KEY);
         return kExitUsage;
     }
     return std::nullopt;
+}
+
+int RunKeyCommand(const char* command, const QStringList& arguments, KeyOperation operation, int failureMessage)
+{
+    ToolState state;
+    std::string key;
+    if (auto status = ParseKeyCommand(command, arguments, state, key))
+        return *status;
+    NvKey nvKey;
+    ParseNvKey(key, nvKey);
+    if (!operation(state, nvKey)) {
+        ShowMessage(failureMessage, key);
+        ShowPortPermissionHint();
+        return kExitFailure;
+    }
+    return kExitSuccess;
 }
 
 }  // namespace vrn::cli

@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QString>
 
+#include "printer/NvCommands.h"
+
 #include <memory>
 #include <optional>
 
@@ -55,9 +57,24 @@ std::optional<QString> ApplyPrinterOptions(const QCommandLineParser& parser, con
 // when that was the cause).
 std::unique_ptr<PrinterPort> OpenPortOrReport(const ToolState& state);
 
+// "&Execute" of the key dialog for the prepared `state`: registers the picture under `key` in
+// the printer or, with a `commandFile`, writes the same command bytes into that file without
+// contacting the printer. The exit status; a key that is not two characters from 0x20 to 0x7E
+// fails with message 19 before anything is opened.
+int RegisterUnderKey(ToolState& state, const QString& key, const QString& commandFile);
+
+// The standard options of a printer subcommand that takes no arguments: parses and applies
+// them. Returns the exit status when the command should stop.
+std::optional<int> ParsePrinterCommand(const char* command, const QStringList& arguments, ToolState& state);
+
 // The standard options of a printer subcommand that takes one key: parses, applies and
 // validates. Returns the exit status when the command should stop.
 std::optional<int> ParseKeyCommand(const char* command, const QStringList& arguments, ToolState& state,
                                    std::string& key);
+
+// A subcommand that acts on one key stored in the printer: `operation` on the selected port,
+// message `failureMessage` (with the key) and the permission hint when it fails.
+using KeyOperation = int (*)(const ToolState& state, NvKey key);
+int RunKeyCommand(const char* command, const QStringList& arguments, KeyOperation operation, int failureMessage);
 
 }  // namespace vrn::cli

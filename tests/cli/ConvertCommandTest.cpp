@@ -2,30 +2,16 @@
 #include "imaging/Bitmap.h"
 #include "imaging/ImgFile.h"
 
+#include "VrnlProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
-struct VrnlRun {
-    int exitCode = -1;
-    QString out, err;
-};
-
-VrnlRun Vrnl(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VRNL_BINARY), arguments);
-    VrnlRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
+using vrn::test::Vrnl;
+using vrn::test::VrnlRun;
 
 QString Sample(const char* name) { return QStringLiteral(VRN_SAMPLES_DIR "/") + QLatin1String(name); }
 
