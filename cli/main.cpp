@@ -41,6 +41,18 @@ const Command* FindCommand(const QString& name)
     return nullptr;
 }
 
+// Qt's standard paths fall back to a folder of their own when the session has no runtime
+// folder (a login over ssh, a service, a container) and say so on every start. vrnl never uses
+// that folder, so the notice is noise; every other message goes on to Qt's own handler.
+QtMessageHandler g_qtMessageHandler = nullptr;
+
+void DropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    g_qtMessageHandler(type, context, message);
+}
+
 }  // namespace
 }  // namespace vrn::cli
 
@@ -50,6 +62,7 @@ int main(int argc, char** argv)
     // Logo texts are drawn with Qt's fonts, which need the GUI side even without a screen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_qtMessageHandler = qInstallMessageHandler(DropRuntimeFolderNotice);
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vrnl"));
     const QStringList arguments = QCoreApplication::arguments();
