@@ -2,6 +2,8 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 
+#include "printer/PortSettings.h"
+
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -66,6 +68,9 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vrnl"));
     const QStringList arguments = QCoreApplication::arguments();
+    // Where the port items lead on this machine, as the tool has them; --device and --host
+    // override them for this run only.
+    vrn::RestorePortSettings(vrn::CurrentPortSettings());
 
     if (arguments.size() < 2) {
         PrintUsage(stderr);

@@ -23,6 +23,12 @@ struct PortSettings {
 
 PortSettings& CurrentPortSettings();
 
+// Fills `settings` from the section "Ports" of the tool's settings file: "COM1", "COM2", ...
+// (device paths), "LPT1", "NetHost", "NetPort" and "MonitorLibrary". A key that is missing,
+// empty or out of range keeps what `settings` held. The window offers no way to change them,
+// so the tool only reads them: the file is the user's to edit.
+void RestorePortSettings(PortSettings& settings);
+
 // Splits "HOST:PORT" (or "HOST", keeping the port) into `settings`; false when the port part
 // is not a number from 1 to 65535.
 bool SetNetworkAddress(PortSettings& settings, const std::string& address);

@@ -10,12 +10,6 @@ namespace {
 
 constexpr int kMaxDirectoryLength = 260;
 
-QSettings toolSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VARNO"),
-                     QStringLiteral("QX Color LOGO Tool"));
-}
-
 bool storeExists(const QSettings& settings) { return !settings.allKeys().isEmpty(); }
 
 std::string readText(const QSettings& settings, const char* key)
@@ -65,15 +59,21 @@ QString qText(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
+QSettings ToolSettingsStore()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VARNO"),
+                     QStringLiteral("QX Color LOGO Tool"));
+}
+
 std::string RestoreDirectory()
 {
-    const QSettings settings = toolSettings();
+    const QSettings settings = ToolSettingsStore();
     return readDirectory(settings);
 }
 
 int RestoreSettings(std::vector<PrinterDefinition>& definitions, std::string& sourceFolder)
 {
-    const QSettings settings = toolSettings();
+    const QSettings settings = ToolSettingsStore();
     if (!storeExists(settings))
         return 0;
     sourceFolder = readDirectory(settings);
@@ -98,7 +98,7 @@ int RestoreSettings(std::vector<PrinterDefinition>& definitions, std::string& so
 
 bool SaveSettings(const PrinterDefinition& definition, const std::string& sourcePath)
 {
-    QSettings settings = toolSettings();
+    QSettings settings = ToolSettingsStore();
     if (!settings.isWritable())
         return false;
     settings.setValue(QStringLiteral("PrnName"), qText(definition.name));

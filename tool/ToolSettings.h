@@ -9,9 +9,15 @@
 
 #include "tool/ToolState.h"
 
+#include <QSettings>
+
 #include <string>
 
 namespace vrn {
+
+// The settings store itself, for the settings of other parts of the tool kept in their own
+// sections of the same file.
+QSettings ToolSettingsStore();
 
 // Applies the options "-pn", "-pw", "-pf", "-ps", "-pr", "-cp", "-cb", "-cc", "-cf" found in
 // `commandLine` (each at its first occurrence) to the state's definitions; true when at least
