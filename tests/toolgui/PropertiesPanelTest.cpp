@@ -2,6 +2,7 @@
 
 #include "ToolGuiFixture.h"
 
+#include "../logo/LogoTestFiles.h"
 #include "logo/LogoRecords.h"
 #include "tool/ToolStrings.h"
 
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
+
+#include <fstream>
 
 namespace vrn::test {
 namespace {
@@ -73,6 +76,38 @@ TEST_F(PropertiesPanelTest, AnImageObjectKeepsItsOwnSettings)
     objects_->setCurrentIndex(1);
     EXPECT_EQ(red->value(), 5);
     EXPECT_EQ(state_->params.redLevel, 5);
+}
+
+TEST_F(PropertiesPanelTest, TwoImageObjectsKeepTheirOwnMethodAndMonochrome)
+{
+    const auto first = ImageRecordBytes(PictureBytes(8, 8), {0, 0, 100, 50});
+    const auto second = ImageRecordBytes(PictureBytes(8, 8), {100, 0, 200, 50});
+    const auto bytes = LogoFileBytes({first, second}, 0, static_cast<std::uint32_t>(first.size() + second.size()));
+    const std::string path = folder_.file("images.QLF");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    child<QLineEdit>(dialog_.get(), "sourceFile")->setText(QString::fromStdString(path));
+    ASSERT_EQ(objects_->count(), 2);
+    EXPECT_EQ(objects_->itemText(1), QStringLiteral("Image 2"));
+    auto* method = child<QSlider>(dialog_.get(), "imageProcessing");
+    auto* monochrome = child<QCheckBox>(dialog_.get(), "monochrome");
+
+    method->setValue(2);
+    monochrome->setChecked(true);
+    objects_->setCurrentIndex(1);
+    EXPECT_EQ(method->value(), 0);
+    EXPECT_FALSE(monochrome->isChecked());
+    EXPECT_FALSE(child<QComboBox>(dialog_.get(), "monochromeColour")->isEnabled());
+    objects_->setCurrentIndex(0);
+    EXPECT_EQ(method->value(), 2);
+    EXPECT_TRUE(monochrome->isChecked());
+    EXPECT_TRUE(child<QComboBox>(dialog_.get(), "monochromeColour")->isEnabled());
+
+    EXPECT_EQ(state_->logo.objects[0].params.method, 2);
+    EXPECT_EQ(state_->logo.objects[0].monochrome, 1);
+    EXPECT_EQ(state_->logo.objects[1].params.method, 0);
+    EXPECT_EQ(state_->logo.objects[1].monochrome, 0);
+    EXPECT_FALSE(state_->rightPicture.empty());
 }
 
 TEST_F(PropertiesPanelTest, TypingReRendersBothPreviewsAndKeepsTheLengthField)
