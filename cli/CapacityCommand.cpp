@@ -4,7 +4,7 @@
 #include "cli/PrinterOptions.h"
 
 #include "printer/NvGraphics.h"
-#include "tool/ToolState.h"
+#include "printer/PrinterPort.h"
 #include "tool/ToolStrings.h"
 
 #include <cstdio>
@@ -13,20 +13,15 @@ namespace vrn::cli {
 
 int RunCapacity(const QStringList& arguments)
 {
-    ToolState state;
-    if (auto status = ParsePrinterCommand("capacity", arguments, state))
-        return *status;
-    auto port = OpenPortOrReport(state);
-    if (!port)
-        return kExitFailure;
-    const std::int64_t capacity = GetNvCapacity(*port);
-    port->Close();
-    if (capacity < 0) {
-        ShowMessage(IDS_CAPACITY_FAILED);
-        return kExitFailure;
-    }
-    std::printf("%lld\n", static_cast<long long>(capacity));
-    return kExitSuccess;
+    return RunPortQuery("capacity", arguments, [](PrinterPort& port) {
+        const std::int64_t capacity = GetNvCapacity(port);
+        if (capacity < 0) {
+            ShowMessage(IDS_CAPACITY_FAILED);
+            return kExitFailure;
+        }
+        std::printf("%lld\n", static_cast<long long>(capacity));
+        return kExitSuccess;
+    });
 }
 
 }  // namespace vrn::cli

@@ -4,7 +4,7 @@
 #include "cli/PrinterOptions.h"
 
 #include "printer/NvGraphics.h"
-#include "tool/ToolState.h"
+#include "printer/PrinterPort.h"
 #include "tool/ToolStrings.h"
 
 #include <cstdio>
@@ -13,22 +13,17 @@ namespace vrn::cli {
 
 int RunKeys(const QStringList& arguments)
 {
-    ToolState state;
-    if (auto status = ParsePrinterCommand("keys", arguments, state))
-        return *status;
-    auto port = OpenPortOrReport(state);
-    if (!port)
-        return kExitFailure;
-    std::vector<NvKey> keys;
-    const int count = GetNvKeyList(*port, keys);
-    port->Close();
-    if (count < 0)
-        return kExitFailure;
-    if (count == 0)
-        ShowMessage(IDS_NO_KEYS);
-    for (const NvKey& key : keys)
-        std::printf("%s\n", KeyText(key).c_str());
-    return kExitSuccess;
+    return RunPortQuery("keys", arguments, [](PrinterPort& port) {
+        std::vector<NvKey> keys;
+        const int count = GetNvKeyList(port, keys);
+        if (count < 0)
+            return kExitFailure;
+        if (count == 0)
+            ShowMessage(IDS_NO_KEYS);
+        for (const NvKey& key : keys)
+            std::printf("%s\n", KeyText(key).c_str());
+        return kExitSuccess;
+    });
 }
 
 }  // namespace vrn::cli

@@ -181,10 +181,18 @@ std::optional<int> ParseWithPositional(const char* command, const char* syntax, 
 
 }  // namespace
 
-std::optional<int> ParsePrinterCommand(const char* command, const QStringList& arguments, ToolState& state)
+int RunPortQuery(const char* command, const QStringList& arguments, const PortQuery& query)
 {
+    ToolState state;
     QStringList positional;
-    return ParseWithPositional(command, "", 0, arguments, state, positional);
+    if (auto status = ParseWithPositional(command, "", 0, arguments, state, positional))
+        return *status;
+    std::unique_ptr<PrinterPort> port = OpenPortOrReport(state);
+    if (!port)
+        return kExitFailure;
+    const int status = query(*port);
+    port->Close();
+    return status;
 }
 
 std::optional<int> ParseKeyCommand(const char* command, const QStringList& arguments, ToolState& state,

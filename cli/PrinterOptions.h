@@ -8,6 +8,7 @@
 
 #include "printer/NvCommands.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -63,9 +64,10 @@ std::unique_ptr<PrinterPort> OpenPortOrReport(const ToolState& state);
 // fails with message 19 before anything is opened.
 int RegisterUnderKey(ToolState& state, const QString& key, const QString& commandFile);
 
-// The standard options of a printer subcommand that takes no arguments: parses and applies
-// them. Returns the exit status when the command should stop.
-std::optional<int> ParsePrinterCommand(const char* command, const QStringList& arguments, ToolState& state);
+// A subcommand without arguments that asks the printer something: `query` runs on the
+// selected port, opened and initialised, which is closed afterwards; returns the exit status.
+using PortQuery = std::function<int(PrinterPort& port)>;
+int RunPortQuery(const char* command, const QStringList& arguments, const PortQuery& query);
 
 // The standard options of a printer subcommand that takes one key: parses, applies and
 // validates. Returns the exit status when the command should stop.
