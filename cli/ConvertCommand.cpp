@@ -12,7 +12,6 @@
 #include "imaging/ImgFile.h"
 #include "imgproc/LevelSliders.h"
 #include "imgproc/vrnlogo.h"
-#include "tool/LogoRender.h"
 #include "tool/Pipeline.h"
 #include "tool/ToolState.h"
 #include "tool/ToolStrings.h"
@@ -390,7 +389,9 @@ int RunPrinterConversion(const QCommandLineParser& parser, const ConvertOptions&
 int RunConvert(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Turns a picture into the printer's 1-ink or 2-ink BMP."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Turns a picture into the printer's 1-ink or 2-ink BMP, or with --key into the command file "
+        "that registers it."));
     const ConvertOptions options;
     options.addTo(parser);
     if (const auto status = ParseArguments(parser, kCommand, "SOURCE -o OUT.bmp", arguments))

@@ -14,10 +14,10 @@ namespace {
 // To add a subcommand: a new file with its run function, declared in Commands.h, and one
 // line here.
 constexpr Command kCommands[] = {
-    {"convert", RunConvert, "turn a BMP, RLE or JPEG picture into the printer's 1-ink or 2-ink BMP"},
+    {"convert", RunConvert, "turn a picture or logo file into the printer's BMP, or with --key its command file"},
     {"info", RunInfo, "show the size and ink rates of a printer picture"},
-    {"register", RunRegister, "convert a picture and store it in the printer's NV graphics under a key"},
-    {"testprint", RunTestPrint, "convert a picture and print it once"},
+    {"register", RunRegister, "convert a picture or logo file and store it in the printer's NV graphics under a key"},
+    {"testprint", RunTestPrint, "convert a picture or logo file and print it once"},
     {"keys", RunKeys, "list the NV graphics keys the printer holds"},
     {"capacity", RunCapacity, "show the printer's remaining NV graphics memory"},
     {"print", RunPrint, "print the NV graphics stored under a key"},
