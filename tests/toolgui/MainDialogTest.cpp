@@ -470,6 +470,16 @@ TEST_F(MainDialogTest, PrintToFileAsCommandFileRunsTheKeyDialogWithoutAPrinter)
     EXPECT_TRUE(std::equal(start.begin(), start.end(), command.begin()));
     const std::vector<std::uint8_t> function{0x30, 0x43, 0x30, '0', '1'};
     EXPECT_TRUE(std::equal(function.begin(), function.end(), command.begin() + 7));
+
+    // The same bytes as the command line writes for the same selections.
+    const std::string expected = folder_.file("expected.bin");
+    QProcess vrnl;
+    vrnl.start(QStringLiteral(VRN_VRNL_PATH),
+               {"convert", QString::fromStdString(picture), "-o", QString::fromStdString(expected), "--defs",
+                QString::fromStdString(definitions_.path()), "--printer", "QX-R5000", "--key", "01"});
+    ASSERT_TRUE(vrnl.waitForFinished(60000));
+    ASSERT_EQ(vrnl.exitCode(), 0) << vrnl.readAllStandardError().toStdString();
+    EXPECT_EQ(command, fileBytes(expected));
 }
 
 TEST_F(MainDialogTest, PreviewWithoutPictureShowsMessage15)
