@@ -4,8 +4,9 @@
 //
 // The settings live in an INI file of organisation "VARNO", application "QX Color LOGO Tool"
 // (values "Directory", "PrnName", "PaperWidth", "1stColor", "2ndColor", "Resolution", "Port",
-// "BaudRate", "BitLength", "Parity", "Flow"). A desktop user cannot write a machine-wide file,
-// so the user's file is written and read first, the system-wide file is read as a fallback.
+// "BaudRate", "BitLength", "Parity", "Flow"; the section "Ports" is RestorePortSettings' in
+// printer/PortSettings.h). A desktop user cannot write a machine-wide file, so the user's file
+// is written and read first, the system-wide file is read as a fallback.
 
 #include "tool/ToolState.h"
 
