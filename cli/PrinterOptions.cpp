@@ -136,16 +136,6 @@ std::optional<QString> ApplyPrinterOptions(const QCommandLineParser& parser, con
     return std::nullopt;
 }
 
-std::unique_ptr<PrinterPort> OpenPortOrReport(const ToolState& state)
-{
-    std::unique_ptr<PrinterPort> port = OpenPrinterPort(state);
-    if (!port) {
-        ShowMessage(IDS_PORT_FAILED);
-        ShowPortPermissionHint();
-    }
-    return port;
-}
-
 int RegisterUnderKey(ToolState& state, const QString& key, const QString& commandFile)
 {
     if (!commandFile.isEmpty()) {

@@ -54,9 +54,6 @@ struct PrinterOptions {
 std::optional<QString> ApplyPrinterOptions(const QCommandLineParser& parser, const PrinterOptions& options,
                                            ToolState& state);
 
-// The selected port, opened and initialised; none after message 34 (and the permission hint
-// when that was the cause).
-std::unique_ptr<PrinterPort> OpenPortOrReport(const ToolState& state);
 
 // "&Execute" of the key dialog for the prepared `state`: registers the picture under `key` in
 // the printer or, with a `commandFile`, writes the same command bytes into that file without

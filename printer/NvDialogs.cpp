@@ -13,7 +13,9 @@ namespace {
 // The key edit hands over at most this many characters.
 constexpr std::size_t kKeyEditLimit = 15;
 
-std::unique_ptr<PrinterPort> OpenPortOrSay34(const ToolState& state)
+}  // namespace
+
+std::unique_ptr<PrinterPort> OpenPortOrReport(const ToolState& state)
 {
     std::unique_ptr<PrinterPort> port = OpenPrinterPort(state);
     if (!port) {
@@ -22,8 +24,6 @@ std::unique_ptr<PrinterPort> OpenPortOrSay34(const ToolState& state)
     }
     return port;
 }
-
-}  // namespace
 
 bool ValidateKeyText(const std::string& text, NvKey& key)
 {
@@ -45,7 +45,7 @@ bool ExecuteKeyIn(ToolState& state, const std::string& keyText, const RegisterFu
     NvKey key;
     if (!ValidateKeyText(keyText, key))
         return false;
-    std::unique_ptr<PrinterPort> port = OpenPortOrSay34(state);
+    std::unique_ptr<PrinterPort> port = OpenPortOrReport(state);
     if (!port)
         return false;
     if (!state.printToFile) {
@@ -67,7 +67,7 @@ bool ExecuteKeyIn(ToolState& state, const std::string& keyText, const RegisterFu
 
 void NvManageList::getKeycodeLists(const ToolState& state)
 {
-    std::unique_ptr<PrinterPort> port = OpenPortOrSay34(state);
+    std::unique_ptr<PrinterPort> port = OpenPortOrReport(state);
     if (!port)
         return;
     std::vector<NvKey> keys;

@@ -6,6 +6,7 @@
 #include "printer/NvCommands.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace vrn {
 
 struct ToolState;
 class PrinterPort;
+
+// The port of the tool's current selections, open and initialised; none after message 34
+// ("Failed to open printer port.") and, where it applies, the note on device permissions.
+std::unique_ptr<PrinterPort> OpenPortOrReport(const ToolState& state);
 
 // The key typed into "KEYIN": exactly two characters from 0x20 to 0x7E, else message 19.
 bool ValidateKeyText(const std::string& text, NvKey& key);
