@@ -1,8 +1,8 @@
 #include "printer/gui/KeyInDialog.h"
 
 #include "printer/NvDialogs.h"
-#include "tool/gui/CentreOnScreen.h"
-#include "tool/gui/WaitCursor.h"
+#include "platform/gui/CentreOnScreen.h"
+#include "platform/gui/WaitCursor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

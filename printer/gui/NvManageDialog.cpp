@@ -1,8 +1,8 @@
 #include "printer/gui/NvManageDialog.h"
 
 #include "printer/NvGraphics.h"
-#include "tool/gui/CentreOnScreen.h"
-#include "tool/gui/WaitCursor.h"
+#include "platform/gui/CentreOnScreen.h"
+#include "platform/gui/WaitCursor.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -4,8 +4,8 @@
 
 #include "tool/ToolStrings.h"
 #include "tool/gui/ColourListDelegate.h"
-#include "tool/gui/ImgChooseFile.h"
-#include "tool/gui/QtMessageSink.h"
+#include "platform/gui/ImgChooseFile.h"
+#include "platform/gui/QtMessageSink.h"
 
 #include <QApplication>
 #include <QAbstractButton>

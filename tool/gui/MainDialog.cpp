@@ -7,12 +7,12 @@
 #include "tool/LogoRender.h"
 #include "tool/ToolSettings.h"
 #include "tool/ToolStrings.h"
-#include "tool/gui/CentreOnScreen.h"
+#include "platform/gui/CentreOnScreen.h"
 #include "tool/gui/ColourListDelegate.h"
 #include "tool/gui/PreviewPanel.h"
 #include "tool/gui/PreviewWindow.h"
 #include "tool/gui/StartEditor.h"
-#include "tool/gui/WaitCursor.h"
+#include "platform/gui/WaitCursor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

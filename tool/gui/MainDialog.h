@@ -6,7 +6,7 @@
 
 #include "tool/Pipeline.h"
 #include "tool/ToolState.h"
-#include "tool/gui/ImgChooseFile.h"
+#include "platform/gui/ImgChooseFile.h"
 
 #include <QDialog>
 

@@ -3,8 +3,8 @@
 #include "tool/BitmapImage.h"
 #include "tool/Pipeline.h"
 #include "tool/ToolStrings.h"
-#include "tool/gui/CentreOnScreen.h"
-#include "tool/gui/WaitCursor.h"
+#include "platform/gui/CentreOnScreen.h"
+#include "platform/gui/WaitCursor.h"
 
 #include <QGuiApplication>
 #include <QPainter>

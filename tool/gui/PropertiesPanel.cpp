@@ -8,7 +8,7 @@
 #include "platform/CodePage.h"
 #include "platform/Endian.h"
 #include "tool/gui/PreviewPanel.h"
-#include "tool/gui/WaitCursor.h"
+#include "platform/gui/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // vrnltool: the logo tool.
 #include "printer/PortSettings.h"
 #include "tool/gui/LogoToolApp.h"
-#include "tool/gui/QtMessageSink.h"
+#include "platform/gui/QtMessageSink.h"
 #include "tool/gui/StartEditor.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "tool/ToolState.h"
 #include "tool/gui/LogoToolApp.h"
 #include "tool/gui/MainDialog.h"
-#include "tool/gui/QtMessageSink.h"
+#include "platform/gui/QtMessageSink.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #pragma once
-// Dialogs of the tool open centred on the screen.
+// Dialogs of the tool and the editor open centred on the screen.
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "tool/gui/QtMessageSink.h"
+#include "platform/gui/QtMessageSink.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "tool/gui/ImgChooseFile.h"
+#include "platform/gui/ImgChooseFile.h"
 
 #include "imaging/ImgFile.h"
 #include "platform/MessageSink.h"
