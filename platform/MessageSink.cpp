@@ -7,6 +7,7 @@ namespace {
 
 StderrMessageSink g_stderrSink;
 MessageSink* g_currentSink = nullptr;
+thread_local MessageSink* t_threadSink = nullptr;
 
 }  // namespace
 
@@ -22,7 +23,12 @@ MessageAnswer DefaultAnswer(MessageButtons buttons)
     return MessageAnswer::Cancel;
 }
 
-MessageSink& CurrentMessageSink() { return g_currentSink ? *g_currentSink : g_stderrSink; }
+MessageSink& CurrentMessageSink()
+{
+    if (t_threadSink)
+        return *t_threadSink;
+    return g_currentSink ? *g_currentSink : g_stderrSink;
+}
 
 void SetMessageSink(MessageSink* sink) { g_currentSink = sink; }
 
@@ -45,10 +51,18 @@ MessageAnswer RecordingMessageSink::show(const Message& message)
     return answer;
 }
 
-ScopedMessageSink::ScopedMessageSink(MessageSink& sink) : previous_(&CurrentMessageSink())
+ScopedMessageSink::ScopedMessageSink(MessageSink& sink)
+    : previous_(g_currentSink ? g_currentSink : &g_stderrSink)
 {
     SetMessageSink(&sink);
 }
+
+ThreadMessageSink::ThreadMessageSink(MessageSink& sink) : previous_(t_threadSink)
+{
+    t_threadSink = &sink;
+}
+
+ThreadMessageSink::~ThreadMessageSink() { t_threadSink = previous_; }
 
 ScopedMessageSink::~ScopedMessageSink()
 {

@@ -26,8 +26,9 @@ public:
     virtual MessageAnswer show(const Message& message) = 0;
 };
 
-// The sink in use; by default one that prints to standard error and answers Ok, No or
-// Cancel (never the choice that goes on with a risky operation).
+// The sink in use: the calling thread's own when it has one (ThreadMessageSink), else the
+// process's; by default one that prints to standard error and answers Ok, No or Cancel
+// (never the choice that goes on with a risky operation).
 MessageSink& CurrentMessageSink();
 // Installs `sink` (null restores the default). The caller keeps ownership.
 void SetMessageSink(MessageSink* sink);
@@ -63,6 +64,20 @@ public:
     ~ScopedMessageSink();
     ScopedMessageSink(const ScopedMessageSink&) = delete;
     ScopedMessageSink& operator=(const ScopedMessageSink&) = delete;
+
+private:
+    MessageSink* previous_;
+};
+
+// Gives the calling thread a sink of its own for the lifetime of the guard. Work that runs on
+// several threads at once (one printer each) keeps its messages apart this way; the process's
+// sink stays as it is for every other thread.
+class ThreadMessageSink {
+public:
+    explicit ThreadMessageSink(MessageSink& sink);
+    ~ThreadMessageSink();
+    ThreadMessageSink(const ThreadMessageSink&) = delete;
+    ThreadMessageSink& operator=(const ThreadMessageSink&) = delete;
 
 private:
     MessageSink* previous_;

@@ -1,5 +1,6 @@
 #include "printer/NvDialogs.h"
 
+#include "platform/MessageSink.h"
 #include "printer/NvGraphics.h"
 #include "printer/PrinterPort.h"
 #include "tool/ToolState.h"
@@ -15,14 +16,19 @@ constexpr std::size_t kKeyEditLimit = 15;
 
 }  // namespace
 
-std::unique_ptr<PrinterPort> OpenPortOrReport(const ToolState& state)
+std::unique_ptr<PrinterPort> OpenPortOrReport(const PortRequest& request)
 {
-    std::unique_ptr<PrinterPort> port = OpenPrinterPort(state);
+    std::unique_ptr<PrinterPort> port = OpenPrinterPort(request);
     if (!port) {
         ShowMessage(IDS_PORT_FAILED);
         ShowPortPermissionHint();
     }
     return port;
+}
+
+std::unique_ptr<PrinterPort> OpenPortOrReport(const ToolState& state)
+{
+    return OpenPortOrReport(PortRequestFromToolState(state));
 }
 
 bool ValidateKeyText(const std::string& text, NvKey& key)
@@ -33,35 +39,76 @@ bool ValidateKeyText(const std::string& text, NvKey& key)
     return false;
 }
 
-bool ExecuteKeyIn(ToolState& state, const std::string& keyText)
+bool ExecuteKeyIn(ToolState& state, const std::string& keyText, HeldKey heldKey)
 {
-    return ExecuteKeyIn(state, keyText, [&state](PrinterPort& port, NvKey key) {
-        return RegisterNvGraphics(port, state, key);
-    });
+    return ExecuteKeyIn(
+        state, keyText,
+        [&state](PrinterPort& port, NvKey key) { return RegisterNvGraphics(port, state, key); }, heldKey);
 }
 
-bool ExecuteKeyIn(ToolState& state, const std::string& keyText, const RegisterFunction& registerLogo)
+bool ExecuteKeyIn(ToolState& state, const std::string& keyText, const RegisterFunction& registerLogo,
+                  HeldKey heldKey)
 {
     NvKey key;
     if (!ValidateKeyText(keyText, key))
         return false;
-    std::unique_ptr<PrinterPort> port = OpenPortOrReport(state);
+    return RegisterUnderFreeKey(PortRequestFromToolState(state), key, heldKey, registerLogo);
+}
+
+namespace {
+
+// Whether `key` is free on the printer behind `port` once `heldKey` has had its say; false
+// after the flow's message. `deleted` tells whether graphics were deleted to free it.
+bool MakeKeyFree(PrinterPort& port, NvKey key, HeldKey heldKey, bool& deleted)
+{
+    deleted = false;
+    std::vector<NvKey> keys;
+    if (GetNvKeyList(port, keys) < 0)
+        return false;
+    if (std::find(keys.begin(), keys.end(), key) == keys.end())
+        return true;
+    if (heldKey == HeldKey::Refuse) {
+        ShowMessage(IDS_KEY_EXISTS);
+        return false;
+    }
+    // On the port that is already open: the delete must reach the printer before the capacity
+    // request of the registration, which then counts the freed memory.
+    if (!port.WriteBytes(MakeDeleteNvCommand(key))) {
+        ShowMessage(IDS_DELETE_FAILED, KeyText(key));
+        return false;
+    }
+    deleted = true;
+    return true;
+}
+
+// After a failed registration that replaced a key: the printer no longer holds the old
+// graphics either, which the user must not have to guess.
+void ReportReplacedKeyLost(NvKey key)
+{
+    Message message;
+    message.text = "The NV graphics \"" + KeyText(key) + "\" were deleted before the registration failed.";
+    message.caption = ToolCaption();
+    message.icon = MessageIcon::Exclamation;
+    ShowMessageText(message);
+}
+
+}  // namespace
+
+bool RegisterUnderFreeKey(const PortRequest& request, NvKey key, HeldKey heldKey,
+                          const RegisterFunction& registerLogo)
+{
+    std::unique_ptr<PrinterPort> port = OpenPortOrReport(request);
     if (!port)
         return false;
-    if (!state.printToFile) {
-        std::vector<NvKey> keys;
-        if (GetNvKeyList(*port, keys) < 0) {
-            port->Close();
-            return false;
-        }
-        if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
-            ShowMessage(IDS_KEY_EXISTS);
-            port->Close();
-            return false;
-        }
+    bool deleted = false;
+    if (!request.printToFile && !MakeKeyFree(*port, key, heldKey, deleted)) {
+        port->Close();
+        return false;
     }
     const int registered = registerLogo(*port, key);
     port->Close();
+    if (registered != 1 && deleted)
+        ReportReplacedKeyLost(key);
     return registered == 1;
 }
 

@@ -15,9 +15,13 @@ namespace vrn {
 struct ToolState;
 class PrinterPort;
 
-// The port of the tool's current selections, open and initialised; none after message 34
-// ("Failed to open printer port.") and, where it applies, the note on device permissions.
+struct PortRequest;
+
+// The port of the tool's current selections (or of `request`), open and initialised; none
+// after message 34 ("Failed to open printer port.") and, where it applies, the note on device
+// permissions.
 std::unique_ptr<PrinterPort> OpenPortOrReport(const ToolState& state);
+std::unique_ptr<PrinterPort> OpenPortOrReport(const PortRequest& request);
 
 // The key typed into "KEYIN": exactly two characters from 0x20 to 0x7E, else message 19.
 bool ValidateKeyText(const std::string& text, NvKey& key);
@@ -25,11 +29,23 @@ bool ValidateKeyText(const std::string& text, NvKey& key);
 // How the key dialog registers once the port is open and the key is free.
 using RegisterFunction = std::function<int(PrinterPort& port, NvKey key)>;
 
+// What registering does with a key the printer already holds: refuse it (message 31), as the
+// key dialog does, or delete the graphics stored under it first.
+enum class HeldKey { Refuse, Replace };
+
 // "&Execute" of "KEYIN": true when the logo was registered (the dialog ends), false when the
 // dialog stays open (its message already shown). Into the printer the key must not exist
-// yet (message 31); with the print-to-file switch on the printer is never contacted.
-bool ExecuteKeyIn(ToolState& state, const std::string& keyText);
-bool ExecuteKeyIn(ToolState& state, const std::string& keyText, const RegisterFunction& registerLogo);
+// yet (message 31) unless `heldKey` replaces it; with the print-to-file switch on the printer
+// is never contacted.
+bool ExecuteKeyIn(ToolState& state, const std::string& keyText, HeldKey heldKey = HeldKey::Refuse);
+bool ExecuteKeyIn(ToolState& state, const std::string& keyText, const RegisterFunction& registerLogo,
+                  HeldKey heldKey = HeldKey::Refuse);
+
+// The part of "&Execute" after the key is checked, on the port of `request`: opens it (34),
+// reads the key list unless it is a command file (32), deals with a held key as `heldKey`
+// says (31, or 17 when its deletion fails), then registers and closes the port.
+bool RegisterUnderFreeKey(const PortRequest& request, NvKey key, HeldKey heldKey,
+                          const RegisterFunction& registerLogo);
 
 // The key list of "NVMANAGE" with its selection and the enabled state of its buttons.
 class NvManageList {

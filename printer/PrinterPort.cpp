@@ -35,8 +35,9 @@ constexpr int kReadTimeoutStep = 10;
 constexpr int kAttemptsPerStep = 12;
 constexpr auto kInitialisePause = std::chrono::milliseconds(100);
 
-int g_readTimeoutConstant = 1;
-PortOpenFailure g_lastOpenFailure;
+// Per thread: threads that talk to different printers at once must not share either.
+thread_local int g_readTimeoutConstant = 1;
+thread_local PortOpenFailure g_lastOpenFailure;
 
 long long MillisecondsSince(Clock::time_point start)
 {
@@ -433,15 +434,13 @@ int ParallelPort::Reset()
 
 bool NetworkPort::openDevice()
 {
-    const PortSettings& settings = CurrentPortSettings();
-    openedPath_ = settings.networkHost + ":" + std::to_string(settings.networkPort);
+    openedPath_ = host_ + ":" + std::to_string(port_);
     openError_ = 0;
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(settings.networkHost.c_str(), std::to_string(settings.networkPort).c_str(),
-                      &hints, &found) != 0) {
+    if (::getaddrinfo(host_.c_str(), std::to_string(port_).c_str(), &hints, &found) != 0) {
         openError_ = EHOSTUNREACH;
         return false;
     }
@@ -569,8 +568,13 @@ std::unique_ptr<PrinterPort> MakePrinterPort(const PortRequest& request)
     }
     if (StartsWithIgnoringCase(request.portItem, "Veltrodriver"))
         return std::make_unique<DriverPort>(request.driverName);
-    if (StartsWithIgnoringCase(request.portItem, "NET"))
-        return std::make_unique<NetworkPort>(request.portItem);
+    if (StartsWithIgnoringCase(request.portItem, "NET")) {
+        const PortSettings& settings = CurrentPortSettings();
+        if (request.networkHost.empty())
+            return std::make_unique<NetworkPort>(request.portItem, settings.networkHost, settings.networkPort);
+        return std::make_unique<NetworkPort>(request.portItem, request.networkHost,
+                                             request.networkPort > 0 ? request.networkPort : settings.networkPort);
+    }
     return std::make_unique<ParallelPort>();
 }
 

@@ -85,8 +85,9 @@ private:
     bool askWhetherToRetry();
 };
 
-// The read time-out constant shared by all ports: it grows while a reply is slow in coming
-// and falls back to 1 when a read gives up.
+// The read time-out constant shared by all ports of a thread: it grows while a reply is slow
+// in coming and falls back to 1 when a read gives up. Each thread keeps its own, so a slow
+// printer talked to on one thread does not stretch the time-outs of printers on the others.
 int ReadTimeoutConstant();
 void SetReadTimeoutConstant(int milliseconds);
 
@@ -134,10 +135,17 @@ protected:
 // A printer on the network, reached over TCP; otherwise it behaves like a device.
 class NetworkPort : public PrinterPort {
 public:
-    explicit NetworkPort(std::string name) : PrinterPort(std::move(name)) {}
+    NetworkPort(std::string name, std::string host, int port)
+        : PrinterPort(std::move(name)), host_(std::move(host)), port_(port)
+    {
+    }
 
 protected:
     bool openDevice() override;
+
+private:
+    std::string host_;
+    int port_;
 };
 
 // Writes the command bytes into a file instead of a printer.
@@ -167,6 +175,10 @@ struct PortRequest {
     std::string parityItem;  // "Even", "Odd", anything else none
     std::string flowItem;    // "DTR/DSR", anything else XON/XOFF
     std::string driverName;  // print queue of a driver port
+    // The printer of a "NET..." item; an empty host means the address of the port settings.
+    // A rollout gives every printer its own here.
+    std::string networkHost;
+    int networkPort = 0;
 };
 
 PortRequest PortRequestFromToolState(const ToolState& state);
@@ -175,7 +187,8 @@ PortRequest PortRequestFromToolState(const ToolState& state);
 std::unique_ptr<PrinterPort> MakePrinterPort(const PortRequest& request);
 
 // Builds, opens and (but for a file port) initialises the port: 1B 40 and a 100 ms pause.
-// Null when it cannot be opened or initialised; then LastPortOpenFailure tells why.
+// Null when it cannot be opened or initialised; then LastPortOpenFailure tells why (of the
+// last port this thread tried).
 std::unique_ptr<PrinterPort> OpenPrinterPort(const PortRequest& request);
 std::unique_ptr<PrinterPort> OpenPrinterPort(const ToolState& state);
 

@@ -92,6 +92,29 @@ TEST_F(NvDialogsTest, ExistingKeyIsRefusedAfterTheKeyList)
     EXPECT_TRUE(Eventually([&] { return printer_->keys().size() == 3; }));
 }
 
+// --replace: the held graphics go first, on the same port, so that the capacity the
+// registration asks for counts the memory they freed.
+TEST_F(NvDialogsTest, ReplacingDeletesTheHeldKeyBeforeRegistering)
+{
+    VirtualPrinterOptions options;
+    options.capacity = 60;  // room for the new logo (9 + 30 bytes) only once the old 30 are gone
+    startPrinter(options);
+    printer_->storeForTest(NvKey{'0', '1'}, 30);
+    EXPECT_TRUE(ExecuteKeyIn(state_, "01", registerSmallLogo(), HeldKey::Replace));
+    EXPECT_TRUE(messages_.messages().empty());
+    EXPECT_TRUE(Eventually([&] { return printer_->remainingCapacity() == 60 - (9 + 10); }));  // planes + 10
+    EXPECT_EQ(printer_->keys(), std::vector<NvKey>{(NvKey{'0', '1'})});
+
+    // When the registration fails after all, the user learns that the old graphics are gone.
+    messages_.clear();
+    printer_->storeForTest(NvKey{'0', '2'}, 30);
+    EXPECT_FALSE(ExecuteKeyIn(state_, "01", registerSmallLogo(), HeldKey::Replace));
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{
+                                "Insufficient NV graphics memory.",
+                                "The NV graphics \"01\" were deleted before the registration failed."}));
+    EXPECT_TRUE(Eventually([&] { return printer_->keys() == std::vector<NvKey>{(NvKey{'0', '2'})}; }));
+}
+
 TEST_F(NvDialogsTest, CommandFileModeNeverContactsThePrinter)
 {
     startPrinter();
