@@ -7,20 +7,22 @@
 #include "printer/PrinterPort.h"
 #include "tool/ToolStrings.h"
 
-#include <cstdio>
-
 namespace vrn::cli {
 
 int RunCapacity(const QStringList& arguments)
 {
     return RunPortQuery("capacity", arguments, [](PrinterPort& port) {
         const std::int64_t capacity = GetNvCapacity(port);
-        if (capacity < 0) {
+        PortAnswer answer;
+        answer.ok = capacity >= 0;
+        if (!answer.ok) {
             ShowMessage(IDS_CAPACITY_FAILED);
-            return kExitFailure;
+            return answer;
         }
-        std::printf("%lld\n", static_cast<long long>(capacity));
-        return kExitSuccess;
+        answer.lines << QString::number(capacity);
+        answer.brief = QStringLiteral("%1 bytes free").arg(capacity);
+        answer.report.insert(QStringLiteral("capacity"), static_cast<qint64>(capacity));
+        return answer;
     });
 }
 

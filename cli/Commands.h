@@ -24,5 +24,7 @@ int RunPrint(const QStringList& arguments);
 int RunDelete(const QStringList& arguments);
 int RunRegister(const QStringList& arguments);
 int RunTestPrint(const QStringList& arguments);
+int RunDump(const QStringList& arguments);
+int RunCompose(const QStringList& arguments);
 
 }  // namespace vrn::cli

@@ -7,7 +7,7 @@
 #include "printer/PrinterPort.h"
 #include "tool/ToolStrings.h"
 
-#include <cstdio>
+#include <QJsonArray>
 
 namespace vrn::cli {
 
@@ -15,14 +15,21 @@ int RunKeys(const QStringList& arguments)
 {
     return RunPortQuery("keys", arguments, [](PrinterPort& port) {
         std::vector<NvKey> keys;
-        const int count = GetNvKeyList(port, keys);
-        if (count < 0)
-            return kExitFailure;
-        if (count == 0)
+        PortAnswer answer;
+        answer.ok = GetNvKeyList(port, keys) >= 0;
+        if (!answer.ok)
+            return answer;
+        if (keys.empty())
             ShowMessage(IDS_NO_KEYS);
-        for (const NvKey& key : keys)
-            std::printf("%s\n", KeyText(key).c_str());
-        return kExitSuccess;
+        QStringList quoted;
+        for (const NvKey& key : keys) {
+            answer.lines << QString::fromStdString(KeyText(key));
+            // Keys may hold spaces, so on one line each is quoted.
+            quoted << QLatin1Char('"') + answer.lines.last() + QLatin1Char('"');
+        }
+        answer.brief = keys.empty() ? QStringLiteral("no keys") : quoted.join(QLatin1Char(' '));
+        answer.report.insert(QStringLiteral("keys"), QJsonArray::fromStringList(answer.lines));
+        return answer;
     });
 }
 

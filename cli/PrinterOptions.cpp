@@ -1,6 +1,7 @@
 #include "cli/PrinterOptions.h"
 
 #include "cli/Options.h"
+#include "cli/Rollout.h"
 #include "platform/MessageSink.h"
 #include "printer/NvCommands.h"
 #include "printer/NvDialogs.h"
@@ -9,6 +10,8 @@
 #include "tool/PrinterDefinition.h"
 #include "tool/ToolState.h"
 #include "tool/ToolStrings.h"
+
+#include <cstdio>
 
 namespace vrn::cli {
 namespace {
@@ -136,84 +139,104 @@ std::optional<QString> ApplyPrinterOptions(const QCommandLineParser& parser, con
     return std::nullopt;
 }
 
-int RegisterUnderKey(ToolState& state, const QString& key, const QString& commandFile)
+int RegisterUnderKey(ToolState& state, const QString& key, const QString& commandFile, HeldKey heldKey)
 {
     if (!commandFile.isEmpty()) {
         state.printToFile = 1;
         state.outputPath = LocalPath(commandFile).toStdString();
     }
-    return ExecuteKeyIn(state, key.toStdString()) ? kExitSuccess : kExitFailure;
+    return ExecuteKeyIn(state, key.toStdString(), heldKey) ? kExitSuccess : kExitFailure;
 }
 
 namespace {
 
-// Parses the standard options and `positionalCount` positional arguments named by `syntax`,
-// then applies them.
-std::optional<int> ParseWithPositional(const char* command, const char* syntax, int positionalCount,
-                                       const QStringList& arguments, ToolState& state, QStringList& positional)
+// A printer subcommand's command line: the standard options, the rollout's and
+// `positionalCount` positional arguments named by `syntax`, applied to `state`.
+struct PrinterCommandLine {
+    ToolState state;
+    QStringList positional;
+    std::optional<RolloutPlan> rollout;
+};
+
+std::optional<int> ParsePrinterCommand(const char* command, const char* syntax, int positionalCount,
+                                       const QStringList& arguments, PrinterCommandLine& line)
 {
     QCommandLineParser parser;
     PrinterOptions options;
+    RolloutOptions rolloutOptions;
     options.addTo(parser);
+    rolloutOptions.addTo(parser);
     if (positionalCount > 0)
         parser.addPositionalArgument(QStringLiteral("KEY"), QStringLiteral("The two-character NV graphics key."));
     if (auto status = ParseArguments(parser, command, syntax, arguments))
         return status;
-    positional = parser.positionalArguments();
-    if (positional.size() != positionalCount)
+    line.positional = parser.positionalArguments();
+    if (line.positional.size() != positionalCount)
         return UsageError(command, positionalCount == 0 ? QStringLiteral("takes no arguments")
                                                         : QStringLiteral("give exactly one KEY"));
-    SetToolDefaults(state);
-    if (auto error = ApplyPrinterOptions(parser, options, state))
+    SetToolDefaults(line.state);
+    if (auto error = ApplyPrinterOptions(parser, options, line.state))
+        return UsageError(command, *error);
+    if (auto error = ReadRolloutPlan(parser, rolloutOptions, options, line.rollout))
         return UsageError(command, *error);
     return std::nullopt;
+}
+
+PortAnswer AskOnPort(const PortRequest& request, const PortQuery& query)
+{
+    std::unique_ptr<PrinterPort> port = OpenPortOrReport(request);
+    if (!port)
+        return {};
+    PortAnswer answer = query(*port);
+    port->Close();
+    return answer;
 }
 
 }  // namespace
 
 int RunPortQuery(const char* command, const QStringList& arguments, const PortQuery& query)
 {
-    ToolState state;
-    QStringList positional;
-    if (auto status = ParseWithPositional(command, "", 0, arguments, state, positional))
+    PrinterCommandLine line;
+    if (auto status = ParsePrinterCommand(command, "", 0, arguments, line))
         return *status;
-    std::unique_ptr<PrinterPort> port = OpenPortOrReport(state);
-    if (!port)
-        return kExitFailure;
-    const int status = query(*port);
-    port->Close();
-    return status;
-}
-
-std::optional<int> ParseKeyCommand(const char* command, const QStringList& arguments, ToolState& state,
-                                   std::string& key)
-{
-    QStringList positional;
-    if (auto status = ParseWithPositional(command, "KEY", 1, arguments, state, positional))
-        return status;
-    key = positional.at(0).toStdString();
-    NvKey nvKey;
-    if (!ParseNvKey(key, nvKey)) {
-        ShowMessage(IDS_BAD_KEY);
-        return kExitUsage;
+    const PortRequest request = PortRequestFromToolState(line.state);
+    if (line.rollout) {
+        return RunRollout(command, *line.rollout, request, [&query](const PortRequest& printer) {
+            const PortAnswer answer = AskOnPort(printer, query);
+            return PrinterOutcome{answer.ok, answer.brief, answer.report};
+        });
     }
-    return std::nullopt;
+    const PortAnswer answer = AskOnPort(request, query);
+    for (const QString& text : answer.lines)
+        std::printf("%s\n", qPrintable(text));
+    return answer.ok ? kExitSuccess : kExitFailure;
 }
 
 int RunKeyCommand(const char* command, const QStringList& arguments, KeyOperation operation, int failureMessage)
 {
-    ToolState state;
-    std::string key;
-    if (auto status = ParseKeyCommand(command, arguments, state, key))
+    PrinterCommandLine line;
+    if (auto status = ParsePrinterCommand(command, "KEY", 1, arguments, line))
         return *status;
-    NvKey nvKey;
-    ParseNvKey(key, nvKey);
-    if (!operation(state, nvKey)) {
-        ShowMessage(failureMessage, key);
-        ShowPortPermissionHint();
-        return kExitFailure;
+    const std::string keyText = line.positional.at(0).toStdString();
+    NvKey key;
+    if (!ParseNvKey(keyText, key)) {
+        ShowMessage(IDS_BAD_KEY);
+        return kExitUsage;
     }
-    return kExitSuccess;
+    const auto act = [&](const PortRequest& request) {
+        if (operation(request, key))
+            return true;
+        ShowMessage(failureMessage, keyText);
+        ShowPortPermissionHint();
+        return false;
+    };
+    const PortRequest request = PortRequestFromToolState(line.state);
+    if (line.rollout) {
+        return RunRollout(command, *line.rollout, request, [&act](const PortRequest& printer) {
+            return DoneOrFailed(act(printer));
+        }, QJsonObject{{QStringLiteral("key"), QString::fromStdString(keyText)}});
+    }
+    return act(request) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace vrn::cli

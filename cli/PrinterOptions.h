@@ -4,9 +4,12 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include "printer/NvCommands.h"
+#include "printer/NvDialogs.h"
 
 #include <functional>
 #include <memory>
@@ -14,6 +17,7 @@
 
 namespace vrn {
 struct ToolState;
+struct PortRequest;
 class PrinterPort;
 }
 
@@ -59,21 +63,28 @@ std::optional<QString> ApplyPrinterOptions(const QCommandLineParser& parser, con
 // the printer or, with a `commandFile`, writes the same command bytes into that file without
 // contacting the printer. The exit status; a key that is not two characters from 0x20 to 0x7E
 // fails with message 19 before anything is opened.
-int RegisterUnderKey(ToolState& state, const QString& key, const QString& commandFile);
+int RegisterUnderKey(ToolState& state, const QString& key, const QString& commandFile,
+                     HeldKey heldKey = HeldKey::Refuse);
+
+// What asking one printer found. `lines` are printed when one printer is asked; with --hosts
+// `brief` follows the printer's address on its line and `report` joins its entry of the report.
+struct PortAnswer {
+    bool ok = false;
+    QStringList lines;
+    QString brief;
+    QJsonObject report;
+};
 
 // A subcommand without arguments that asks the printer something: `query` runs on the
-// selected port, opened and initialised, which is closed afterwards; returns the exit status.
-using PortQuery = std::function<int(PrinterPort& port)>;
+// selected port (or, with --hosts, on each listed printer's), opened and initialised, which is
+// closed afterwards; returns the exit status.
+using PortQuery = std::function<PortAnswer(PrinterPort& port)>;
 int RunPortQuery(const char* command, const QStringList& arguments, const PortQuery& query);
 
-// The standard options of a printer subcommand that takes one key: parses, applies and
-// validates. Returns the exit status when the command should stop.
-std::optional<int> ParseKeyCommand(const char* command, const QStringList& arguments, ToolState& state,
-                                   std::string& key);
-
-// A subcommand that acts on one key stored in the printer: `operation` on the selected port,
-// message `failureMessage` (with the key) and the permission hint when it fails.
-using KeyOperation = int (*)(const ToolState& state, NvKey key);
+// A subcommand that acts on one key stored in the printer: `operation` on the selected port
+// (or on each printer --hosts lists), message `failureMessage` (with the key) and the
+// permission hint when it fails.
+using KeyOperation = int (*)(const PortRequest& request, NvKey key);
 int RunKeyCommand(const char* command, const QStringList& arguments, KeyOperation operation, int failureMessage);
 
 }  // namespace vrn::cli

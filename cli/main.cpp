@@ -22,6 +22,8 @@ constexpr Command kCommands[] = {
     {"capacity", RunCapacity, "show the printer's remaining NV graphics memory"},
     {"print", RunPrint, "print the NV graphics stored under a key"},
     {"delete", RunDelete, "delete the NV graphics stored under a key"},
+    {"dump", RunDump, "write a logo file as JSON, its pictures as BMP files beside it"},
+    {"compose", RunCompose, "make logo files from JSON, filling ${NAME} from --set or each row of a CSV table"},
     {"decode", RunDecode, "draw what a printer command file defines as a PNG picture"},
     {"simulate", RunSimulate, "run a virtual QX printer on a pseudo-terminal or TCP port"},
 };

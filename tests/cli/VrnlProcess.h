@@ -14,10 +14,12 @@ struct VrnlRun {
 };
 
 inline VrnlRun Vrnl(const QStringList& arguments,
-                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                    const QString& workingDirectory = {})
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(VRNL_BINARY), arguments);
     VrnlRun run;
     if (!process.waitForFinished(60000))
