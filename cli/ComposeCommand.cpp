@@ -89,10 +89,8 @@ std::optional<QString> ComposeInto(const QString& path, const QJsonObject& json,
     const ComposedLogo logo = ComposeLogo(json, values, loadPicture);
     if (!logo.ok())
         return logo.error;
-    std::vector<const CObElement*> objects;
-    for (const auto& object : logo.objects)
-        objects.push_back(object.get());
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteLogoFile(path, logo.header, objects).ok)
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
+        !WriteLogoFile(path, logo.header, ObjectPointers(logo.objects)).ok)
         return QStringLiteral("cannot write %1").arg(path);
     return std::nullopt;
 }

@@ -21,14 +21,6 @@ namespace {
 
 constexpr const char* kCommand = "dump";
 
-std::vector<const CObElement*> Pointers(const LogoObjectList& objects)
-{
-    std::vector<const CObElement*> pointers;
-    for (const auto& object : objects)
-        pointers.push_back(object.get());
-    return pointers;
-}
-
 // The reader's messages, each on a line of its own that names the file.
 void ReportReaderMessages(const QString& path, const RecordingMessageSink& messages)
 {
@@ -82,7 +74,7 @@ int RunDump(const QStringList& arguments)
     const QFileInfo named(jsonPath.isEmpty() ? source : jsonPath);
     const QDir folder = jsonPath.isEmpty() ? QDir::current() : named.absoluteDir();
     const QString stem = named.completeBaseName();
-    const std::vector<const CObElement*> objects = Pointers(read.objects);
+    const std::vector<const CObElement*> objects = ObjectPointers(read.objects);
     const LogoJsonDump dump = LogoToJson(read.header, objects, [&stem](int number) {
         return QStringLiteral("%1-%2.bmp").arg(stem).arg(number);
     });

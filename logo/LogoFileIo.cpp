@@ -83,6 +83,15 @@ private:
 
 }  // namespace
 
+std::vector<const CObElement*> ObjectPointers(const LogoObjectList& objects)
+{
+    std::vector<const CObElement*> pointers;
+    pointers.reserve(objects.size());
+    for (const auto& object : objects)
+        pointers.push_back(object.get());
+    return pointers;
+}
+
 std::uint32_t SectionLength(std::span<const CObElement* const> objects, std::uint16_t type)
 {
     std::uint32_t length = 0;

@@ -18,6 +18,9 @@ namespace vrn {
 
 using LogoObjectList = std::vector<std::unique_ptr<CObElement>>;
 
+// The objects of a list as the writer takes them, in the same order.
+std::vector<const CObElement*> ObjectPointers(const LogoObjectList& objects);
+
 // Bytes of the records of `type` that a file of these objects holds: 143 per text object
 // with a text, 44 + picture size per image object.
 std::uint32_t SectionLength(std::span<const CObElement* const> objects, std::uint16_t type);

@@ -73,10 +73,8 @@ protected:
         read_ = ReadLogoFileBytes(file.data(), file.size());
         EXPECT_EQ(read_.status, LogoReadStatus::Opened);
         EXPECT_TRUE(quiet.messages().empty());
-        std::vector<const CObElement*> objects;
-        for (const auto& object : read_.objects)
-            objects.push_back(object.get());
-        const LogoJsonDump dump = LogoToJson(read_.header, objects, [](int n) { return QStringLiteral("p%1.bmp").arg(n); });
+        const LogoJsonDump dump = LogoToJson(read_.header, ObjectPointers(read_.objects),
+                                             [](int n) { return QStringLiteral("p%1.bmp").arg(n); });
         for (const LogoJsonPicture& picture : dump.pictures)
             pictures_[picture.name] = Bytes(picture.picture->data(), picture.picture->data() + picture.picture->size());
         return QJsonDocument::fromJson(QJsonDocument(dump.json).toJson()).object();
@@ -96,10 +94,7 @@ protected:
 
     static Bytes FileBytes(const ComposedLogo& logo)
     {
-        std::vector<const CObElement*> objects;
-        for (const auto& object : logo.objects)
-            objects.push_back(object.get());
-        return BuildLogoFile(logo.header, objects);
+        return BuildLogoFile(logo.header, ObjectPointers(logo.objects));
     }
 
     LogoReadResult read_;
