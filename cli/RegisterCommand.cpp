@@ -26,7 +26,7 @@ int RegisterOnPrinters(ToolState& state, const QString& keyText, HeldKey heldKey
 {
     NvKey key;
     if (!ValidateKeyText(keyText.toStdString(), key))
-        return kExitUsage;
+        return kExitFailure;  // as for one printer: the key dialog's refusal
     const Bitmap picture = PreparePrintImage(state);
     if (picture.empty()) {
         ShowMessage(IDS_NO_MEMORY);

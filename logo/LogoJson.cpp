@@ -326,7 +326,7 @@ std::optional<std::string> ReadTextField(FieldReader& fields, const char* key, c
     std::string encoded = Utf8ToBytes(page, utf8);
     if (BytesToUtf8(page, encoded) != utf8) {
         fields.fail(QStringLiteral("%1 has a character %2 cannot hold")
-                        .arg(QLatin1String(key), QLatin1String(page == CodePage::Cp932 ? "Shift-JIS" : "Windows-1252")));
+                        .arg(QLatin1String(key), QLatin1String(CodePageName(page))));
         return std::nullopt;
     }
     return encoded;
@@ -495,7 +495,8 @@ bool ReadHeader(FieldReader& fields, LogoHeader& header)
     fields.allowOnly({"format", "version", "width", "height", "margins", "grid", "reserved", "objects"});
     if (const auto format = fields.string("format"); format && *format != QLatin1String(kLogoJsonFormat))
         fields.fail(QStringLiteral("format is \"%1\", not \"%2\"").arg(*format, QLatin1String(kLogoJsonFormat)));
-    fields.integer("version", kLogoJsonVersion, kLogoJsonVersion, kLogoJsonVersion);
+    if (fields.has("version") && fields.integer("version", 0, kI32Max, 0) != kLogoJsonVersion)
+        fields.fail(QStringLiteral("version wants %1: this vrnl reads no other").arg(kLogoJsonVersion));
     header.setMagic();
     header.width = static_cast<std::uint16_t>(fields.required("width", 1, kMaxLogoSide));
     header.height = static_cast<std::uint16_t>(fields.required("height", 1, kMaxLogoSide));

@@ -61,8 +61,6 @@ const QString* FindValue(const TemplateValues& values, const QString& name)
 
 QString UnknownName(const QString& name) { return QStringLiteral("no value for ${%1}").arg(name); }
 
-const char* CodePageName(CodePage page) { return page == CodePage::Cp932 ? "Shift-JIS" : "Windows-1252"; }
-
 bool HasControlCharacter(const QString& text)
 {
     for (const QChar c : text)

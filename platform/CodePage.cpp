@@ -84,6 +84,8 @@ CodePage TextCodePage(std::uint8_t charSet)
     return charSet == 128 ? CodePage::Cp932 : SystemCodePage();
 }
 
+const char* CodePageName(CodePage page) { return page == CodePage::Cp932 ? "Shift-JIS" : "Windows-1252"; }
+
 bool IsLeadByte(CodePage page, std::uint8_t byte)
 {
     if (page != CodePage::Cp932)

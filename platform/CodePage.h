@@ -18,6 +18,9 @@ CodePage SystemCodePage();
 // The code page of a text drawn in a font of character set `charSet` (128 = Shift-JIS).
 CodePage TextCodePage(std::uint8_t charSet);
 
+// "Shift-JIS" or "Windows-1252", for messages.
+const char* CodePageName(CodePage page);
+
 // Whether `byte` starts a two-byte character in `page` (never in Windows-1252).
 bool IsLeadByte(CodePage page, std::uint8_t byte);
 inline bool IsSystemLeadByte(std::uint8_t byte) { return IsLeadByte(SystemCodePage(), byte); }
