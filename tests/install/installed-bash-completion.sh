@@ -35,5 +35,6 @@ expect "0 1 2" vrnl register --method ""
 expect "1 2" vrnl register --monochrome ""
 expect "$scratch/folder" vrnl keys --defs "$scratch/fold"
 expect "$scratch/folder $scratch/folder-file" vrnl convert -o "$scratch/fold"
+expect "$scratch/folder $scratch/folder-file" vrnl compose --each "$scratch/fold"
 expect "$data/samples/logo.qlf" vrnl register "$data/samples/logo.q"
 expect "" vrnl no-such-command --
