@@ -178,6 +178,33 @@ TEST(MeasurePrintImageTest, ReportsSizeAndInkRates)
               "Size:0.28x0.14mm(4x2dot), Ink rate:1st=0.00% 2nd=0.00%");
 }
 
+// The ink rates count the ink the printer puts on paper: the library's picture of a source that
+// is black on its left half and white on its right, with two inks and with Monochrome in
+// either colour (whose one-ink picture names that colour in its table).
+TEST_F(PicturePipelineTest, InkRatesCountTheInkActuallyUsed)
+{
+    test::WriteBitmap(state_.sourcePath, MakePicture24(8, 2, [](int x, int) { return x < 4 ? 0x000000u : 0xFFFFFFu; }));
+    const std::uint32_t blackRed[2] = {0x00000000, 0x000000FF};
+    const struct {
+        int monochrome;
+        int monochromeColour;
+        const char* rates;
+    } cases[] = {
+        {0, 0, "1st=50.00% 2nd=0.00%"},
+        {1, 0, "1st=50.00% 2nd=0.00%"},
+        {1, 1, "1st=0.00% 2nd=50.00%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.monochrome) + "/" + std::to_string(c.monochromeColour));
+        state_.monochrome = c.monochrome;
+        ApplyInkSetting(state_, c.monochromeColour);
+        const Bitmap print = PreparePrintImage(state_);
+        ASSERT_TRUE(headerOf(print).valid);
+        EXPECT_EQ(MeasurePrintImage(print, 180, blackRed),
+                  std::string("Size:1.13x0.28mm(8x2dot), Ink rate:") + c.rates);
+    }
+}
+
 TEST(PaintPreviewPanelTest, PaintsWhiteInsideTheFrameAndThePictureUnscaled)
 {
     QImage panel(6, 5, QImage::Format_RGB32);
