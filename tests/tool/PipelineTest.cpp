@@ -1,5 +1,6 @@
 #include "tool/Pipeline.h"
 #include "tool/PrinterBitmap.h"
+#include "tool/ToolStrings.h"
 
 #include "ToolTestSupport.h"
 
@@ -83,18 +84,37 @@ TEST_F(PicturePipelineTest, PrintImageIsTheLibrarysPictureAtMostThePrintableWidt
     EXPECT_EQ(headerOf(PreparePrintImage(state_)).bitCount, 1);
 }
 
-TEST_F(PicturePipelineTest, UnreadableSourceLeavesEveryPictureOut)
+TEST_F(PicturePipelineTest, UnreadableSourceLeavesEveryPictureOutAndIsNotCalledAMemoryShortage)
 {
     // A good source first, so that its temporary files are there.
     ASSERT_TRUE(PrepareSourcePreview(state_, panels_));
     ASSERT_TRUE(PrepareProcessedPreview(state_, panels_));
-    test::WriteBitmap(state_.sourcePath, Bitmap::copyOf("BMnot a picture", 15));
-    EXPECT_FALSE(PrepareSourcePreview(state_, panels_));
-    EXPECT_TRUE(LeftPicture(state_).empty());
-    EXPECT_FALSE(PrepareProcessedPreview(state_, panels_)) << "the previous source's files are not used";
-    EXPECT_TRUE(state_.rightPicture.empty());
-    EXPECT_TRUE(PreparePrintImage(state_).empty());
-    EXPECT_TRUE(PrepareZoomImage(state_).empty());
+    const Bitmap good = ImgReadFile(state_.sourcePath.c_str());
+    const Bitmap jpeg = ImgReadFile(VRN_SOURCE_DIR "/data/samples/logo.jpg");
+    ASSERT_FALSE(jpeg.empty());
+    const struct {
+        const char* name;
+        Bitmap content;
+    } cases[] = {
+        {"cut.bmp", Bitmap::copyOf(good.data(), 300)},
+        {"jpeg-data.bmp", Bitmap::copyOf(jpeg.data(), jpeg.size())},
+        {"bmp-data.jpg", Bitmap::copyOf(good.data(), good.size())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state_.sourcePath = folder_.file(c.name);
+        state_.sourceType = ImgFileType(state_.sourcePath.c_str());
+        test::WriteBitmap(state_.sourcePath, c.content);
+        EXPECT_FALSE(PrepareSourcePreview(state_, panels_));
+        EXPECT_EQ(PreparationFailureMessage(), IDS_UNREADABLE_FILE);
+        EXPECT_TRUE(LeftPicture(state_).empty());
+        EXPECT_FALSE(PrepareProcessedPreview(state_, panels_)) << "the previous source's files are not used";
+        EXPECT_TRUE(state_.rightPicture.empty());
+        EXPECT_TRUE(PreparePrintImage(state_).empty());
+        EXPECT_EQ(PreparationFailureMessage(), IDS_UNREADABLE_FILE);
+        EXPECT_TRUE(PrepareZoomImage(state_).empty());
+        EXPECT_EQ(PreparationFailureMessage(), IDS_UNREADABLE_FILE);
+    }
 }
 
 TEST(FitAndCropTest, KeepsTheSourceWhenNothingChanges)
