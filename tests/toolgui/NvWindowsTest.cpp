@@ -246,7 +246,8 @@ TEST_F(NvWindowsTest, PortThatCannotOpenShowsMessage34)
     manage.getKeycodeLists();
     KeyInDialog keyIn(*state_, nullptr);
     keyIn.execute();
-    const std::string failed = ToolString(IDS_PORT_FAILED);
+    // The second line names the address that was tried.
+    const std::string failed = std::string(ToolString(IDS_PORT_FAILED)) + "\n127.0.0.1:1";
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{failed, failed}));
     EXPECT_EQ(keyIn.result(), QDialog::Rejected);
 }
