@@ -8,6 +8,7 @@
 #include "tool/ToolStrings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -35,8 +36,12 @@ constexpr int kReadTimeoutStep = 10;
 constexpr int kAttemptsPerStep = 12;
 constexpr auto kInitialisePause = std::chrono::milliseconds(100);
 
-// Per thread: threads that talk to different printers at once must not share either.
-thread_local int g_readTimeoutConstant = 1;
+// One for the process, kept between operations as it always was, though the window's
+// operations now run on worker threads of their own; atomic, since a rollout's threads read
+// and adapt it at once.
+std::atomic<int> g_readTimeoutConstant{1};
+// Per thread: it tells the operation that just failed to open its port why, and another
+// thread's failure must not overwrite it.
 thread_local PortOpenFailure g_lastOpenFailure;
 
 long long MillisecondsSince(Clock::time_point start)
@@ -219,9 +224,11 @@ bool PrinterPort::ReadExact(std::uint8_t* buffer, std::size_t n, std::size_t& co
     const auto start = Clock::now();
     int attempt = 0;
     while (count < n) {
-        if (attempt == 0 && g_readTimeoutConstant + kReadTimeoutStep <= totalReadTimeout) {
-            g_readTimeoutConstant += kReadTimeoutStep;
-            applyTimeouts();
+        if (attempt == 0) {
+            int current = g_readTimeoutConstant;
+            if (current + kReadTimeoutStep <= totalReadTimeout &&
+                g_readTimeoutConstant.compare_exchange_strong(current, current + kReadTimeoutStep))
+                applyTimeouts();
         }
         attempt = (attempt + 1) % kAttemptsPerStep;
         if (MillisecondsSince(start) > totalReadTimeout) {

@@ -85,9 +85,8 @@ private:
     bool askWhetherToRetry();
 };
 
-// The read time-out constant shared by all ports of a thread: it grows while a reply is slow
-// in coming and falls back to 1 when a read gives up. Each thread keeps its own, so a slow
-// printer talked to on one thread does not stretch the time-outs of printers on the others.
+// The read time-out constant shared by all ports: it grows while a reply is slow in coming
+// and falls back to 1 when a read gives up.
 int ReadTimeoutConstant();
 void SetReadTimeoutConstant(int milliseconds);
 

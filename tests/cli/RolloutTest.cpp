@@ -76,13 +76,13 @@ protected:
 
     QString hosts() const { return dir_.filePath("hosts.txt"); }
 
-    // The line of `address` in a run's output.
-    static QString LineOf(const VrnlRun& run, const QString& address)
+    // The line of `address` in a run's output, after the address.
+    static std::string LineOf(const VrnlRun& run, const QString& address)
     {
         for (const QString& line : run.out.split('\n'))
             if (line.startsWith(address + ": "))
-                return line.mid(address.size() + 2);
-        return QStringLiteral("(no line)");
+                return line.mid(address.size() + 2).toStdString();
+        return "(no line)";
     }
 
     QTemporaryDir dir_;
@@ -100,7 +100,9 @@ TEST_F(Rollout, RegisterOnEveryListedPrinter)
     EXPECT_EQ(LineOf(run, addresses_[0]), "done");
     EXPECT_EQ(LineOf(run, addresses_[1]), "Insufficient NV graphics memory.");
     EXPECT_EQ(LineOf(run, addresses_[2]), "Specified key already exists.");
-    EXPECT_EQ(LineOf(run, addresses_[3]), "Failed to open printer port. (Connection refused)");
+    // The message names the address it tried, and the line why the connection failed.
+    EXPECT_EQ(LineOf(run, addresses_[3]),
+              QStringLiteral("Failed to open printer port. %1 (Connection refused)").arg(addresses_[3]).toStdString());
     EXPECT_TRUE(run.out.endsWith("4 printers: 1 done, 3 failed\n")) << qPrintable(run.out);
 
     const QJsonObject json = QJsonDocument::fromJson([&] {
