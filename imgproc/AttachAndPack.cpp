@@ -1,6 +1,7 @@
 #include "imgproc/ImgProc.h"
 
 #include "platform/Endian.h"
+#include "platform/RowRanges.h"
 
 #include <algorithm>
 #include <array>
@@ -100,46 +101,92 @@ void ThresholdLevelMap(std::uint8_t threshold, std::int64_t colourCount, LevelMa
 struct BlockMaps {
     BlockGrid grid;
     std::vector<LevelMap> maps;  // row x columns + column, or one
-    const std::uint8_t* of(std::int32_t row, std::int32_t column) const
+    const LevelMap& of(std::int32_t row, std::int32_t column) const
     {
-        return maps.size() == 1 ? maps[0].data()
-                                : maps[static_cast<std::size_t>(row) * grid.columns + column].data();
+        return maps.size() == 1 ? maps[0] : maps[static_cast<std::size_t>(row) * grid.columns + column];
     }
 };
 
-// One picture row's colour indices from its levels. `out` may be `levels` or lie before it:
-// every byte is written only after the levels it replaces have been read.
-void PackRow(const std::uint8_t* levels, std::uint8_t* out, std::size_t outRowSize, bool oneBit,
-             const BlockMaps& blocks, std::int32_t blockRow, std::int32_t width)
+// With one ink a map only tells white from ink: bit v of the mask is set when level v is white.
+std::uint16_t WhiteMaskOf(const LevelMap& map)
 {
-    if (!oneBit) {
-        for (std::int32_t column = 0, x = 0; column < blocks.grid.columns; ++column) {
-            const std::uint8_t* map = blocks.of(blockRow, column);
-            const std::int32_t end = x + blocks.grid.blockWidth(column);
-            for (; x < end; ++x)
-                out[x] = map[levels[x] & 15];
-        }
-        std::fill(out + width, out + outRowSize, 0);
-        return;
-    }
-    // One ink: bit 1 (most significant first) for white, index 1.
-    std::uint8_t byte = 0;
-    for (std::int32_t column = 0, x = 0; column < blocks.grid.columns; ++column) {
-        const std::uint8_t* map = blocks.of(blockRow, column);
-        const std::int32_t end = x + blocks.grid.blockWidth(column);
-        for (; x < end; ++x) {
-            byte = static_cast<std::uint8_t>((byte << 1) | (map[levels[x] & 15] == kWhiteIndexOneInk ? 1 : 0));
-            if ((x & 7) == 7) {
-                out[x >> 3] = byte;
-                byte = 0;
-            }
-        }
-    }
-    std::int32_t filled = width >> 3;
-    if (width & 7)
-        out[filled++] = static_cast<std::uint8_t>(byte << (8 - (width & 7)));
-    std::fill(out + filled, out + outRowSize, 0);
+    std::uint16_t mask = 0;
+    for (int v = 0; v < 16; ++v)
+        mask |= static_cast<std::uint16_t>(map[v] == kWhiteIndexOneInk ? 1u << v : 0u);
+    return mask;
 }
+
+// For every block row, the white mask of each pixel's block.
+std::vector<std::uint16_t> PixelWhiteMasks(const BlockMaps& blocks, std::int32_t width)
+{
+    std::vector<std::uint16_t> masks(static_cast<std::size_t>(blocks.grid.rows) * static_cast<std::size_t>(width));
+    auto pixel = masks.begin();
+    for (std::int32_t row = 0; row < blocks.grid.rows; ++row) {
+        for (std::int32_t column = 0; column < blocks.grid.columns; ++column) {
+            const std::int32_t blockWidth = blocks.grid.blockWidth(column);
+            std::fill(pixel, pixel + blockWidth, WhiteMaskOf(blocks.of(row, column)));
+            pixel += blockWidth;
+        }
+    }
+    return masks;
+}
+
+// Packing rows [begin, end) of the level image, each row into the start of its own level row:
+// every byte is written only after the levels it replaces have been read, and the rows stay
+// independent of each other.
+struct PackJob {
+    std::uint8_t* levels;
+    std::size_t levelRowSize;
+    std::size_t outRowSize;
+    std::int32_t width;
+    bool oneBit;  // one ink: bit 1 (most significant first) for white, else a byte per index
+    const BlockMaps* blocks;
+    const std::uint16_t* whiteMasks;  // one ink: per block row, the white mask of each pixel's block
+
+    std::int32_t blockRowOf(std::int32_t y) const { return std::min(y / kBlockSize, blocks->grid.rows - 1); }
+
+    void indexRow(std::uint8_t* row, std::int32_t blockRow) const
+    {
+        for (std::int32_t column = 0, x = 0; column < blocks->grid.columns; ++column) {
+            const LevelMap& map = blocks->of(blockRow, column);
+            const std::int32_t end = x + blocks->grid.blockWidth(column);
+            for (; x < end; ++x)
+                row[x] = map[row[x] & 15];
+        }
+        std::fill(row + width, row + outRowSize, 0);
+    }
+
+    void bitRow(std::uint8_t* row, const std::uint16_t* whiteMasks) const
+    {
+        std::int32_t x = 0;
+        for (; x + 8 <= width; x += 8) {
+            unsigned byte = 0;
+            for (int i = 0; i < 8; ++i)
+                byte = (byte << 1) | ((whiteMasks[x + i] >> (row[x + i] & 15)) & 1u);
+            row[x >> 3] = static_cast<std::uint8_t>(byte);
+        }
+        std::int32_t filled = x >> 3;
+        if (x < width) {
+            unsigned byte = 0;
+            for (int i = 0; i < 8; ++i)
+                byte = (byte << 1) | (x + i < width ? (whiteMasks[x + i] >> (row[x + i] & 15)) & 1u : 0u);
+            row[filled++] = static_cast<std::uint8_t>(byte);
+        }
+        std::fill(row + filled, row + outRowSize, 0);
+    }
+
+    void run(std::int32_t begin, std::int32_t end) const
+    {
+        for (std::int32_t y = begin; y < end; ++y) {
+            std::uint8_t* row = levels + static_cast<std::size_t>(y) * levelRowSize;
+            const std::int32_t blockRow = blockRowOf(y);
+            if (oneBit)
+                bitRow(row, whiteMasks + static_cast<std::size_t>(blockRow) * static_cast<std::size_t>(width));
+            else
+                indexRow(row, blockRow);
+        }
+    }
+};
 
 bool BlockMapsOf(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t width,
                  std::int32_t height, std::int64_t colourCount, const Palette& palette,
@@ -214,12 +261,20 @@ bool AttachAndPackInPlace(Bitmap& block, std::size_t levelsOffset, std::size_t l
     if (!BlockMapsOf(levels, levelRowSize, width, height, colourCount, palette, levelTable, blocks))
         return false;
 
-    // Packed rows are never wider than level rows, so in row order each one lands at or before
-    // the levels it came from.
-    for (std::int32_t y = 0; y < height; ++y)
-        PackRow(levels + static_cast<std::size_t>(y) * levelRowSize, levels + static_cast<std::size_t>(y) * rowSize,
-                static_cast<std::size_t>(rowSize), oneBit, blocks, std::min(y / kBlockSize, blocks.grid.rows - 1),
-                width);
+    std::vector<std::uint16_t> whiteMasks;
+    try {
+        if (oneBit)
+            whiteMasks = PixelWhiteMasks(blocks, width);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    const PackJob job{levels, levelRowSize, static_cast<std::size_t>(rowSize), width, oneBit, &blocks, whiteMasks.data()};
+    ForRowRanges(height, levelRowSize, [&](int, std::int32_t begin, std::int32_t end) { job.run(begin, end); });
+    // Packed rows are never wider than level rows, so in row order each one moves to or
+    // before where it was packed.
+    for (std::int32_t y = 1; y < height; ++y)
+        std::memmove(levels + static_cast<std::size_t>(y) * rowSize, levels + static_cast<std::size_t>(y) * levelRowSize,
+                     static_cast<std::size_t>(rowSize));
 
     // The header goes in front of the packed rows; a block without room for both (a picture a
     // few dots wide, a long colour table) hands its rows to a new one.

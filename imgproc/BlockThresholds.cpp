@@ -177,12 +177,24 @@ std::vector<std::uint8_t> AnalyseAllBlocks(const std::uint8_t* levels, std::size
 std::uint8_t AnalyseBlock(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t x0,
                           std::int32_t y0, std::int32_t blockWidth, std::int32_t blockHeight)
 {
-    std::uint32_t count[kLevels] = {};
+    // Neighbouring pixels mostly share a level; counting them into separate tables keeps
+    // each increment from waiting for the one before.
+    std::uint32_t counts[4][kLevels] = {};
     for (std::int32_t y = y0; y < y0 + blockHeight; ++y) {
         const std::uint8_t* row = levels + static_cast<std::size_t>(y) * levelRowSize;
-        for (std::int32_t x = x0; x < x0 + blockWidth; ++x)
-            ++count[row[x] & (kLevels - 1)];
+        std::int32_t x = x0;
+        for (; x + 4 <= x0 + blockWidth; x += 4) {
+            ++counts[0][row[x] & (kLevels - 1)];
+            ++counts[1][row[x + 1] & (kLevels - 1)];
+            ++counts[2][row[x + 2] & (kLevels - 1)];
+            ++counts[3][row[x + 3] & (kLevels - 1)];
+        }
+        for (; x < x0 + blockWidth; ++x)
+            ++counts[0][row[x] & (kLevels - 1)];
     }
+    std::uint32_t count[kLevels];
+    for (int k = 0; k < kLevels; ++k)
+        count[k] = counts[0][k] + counts[1][k] + counts[2][k] + counts[3][k];
     const float total = static_cast<float>(static_cast<std::int64_t>(blockWidth) * blockHeight);
     float p[kLevels];
     for (int k = 0; k < kLevels; ++k)
