@@ -23,18 +23,23 @@ int NearestRedStep(int v) { return (v > 42 ? 1 : 0) + (v > 127 ? 1 : 0) + (v > 2
 constexpr int kTwoStepValue = 255;
 constexpr int kRedStepValue = 85;
 
+// Every error lies within -127..127 (the nearest class is never further away than that, and a
+// pixel receives at most 48 times the largest error divided by 48), so errors and their sums
+// (within +-6096) fit in 16 bits, and twice as many of them fit in a vector register.
+using Error = std::int16_t;
+
 // The sums the two earlier rows leave on each pixel of the next one. Each pixel gathers what
 // its neighbours scattered, which gives the same integer sums as spreading the errors cell by
 // cell but runs as one vectorisable loop per row, away from the chain of pixel-to-pixel
 // dependencies. `above` and `twoAbove` hold the errors of those rows, interleaved blue,
 // green, red, with the margins; `carried` receives 3 x width sums.
-void GatherFromEarlierRows(const int* above, const int* twoAbove, int* carried, std::size_t count)
+void GatherFromEarlierRows(const Error* above, const Error* twoAbove, Error* carried, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t j = i + 3 * kMargin;  // the same pixel and channel with margins
-        carried[i] = 3 * above[j - 6] + 5 * above[j - 3] + 7 * above[j] + 5 * above[j + 3] + 3 * above[j + 6] +
+        carried[i] = static_cast<Error>(3 * above[j - 6] + 5 * above[j - 3] + 7 * above[j] + 5 * above[j + 3] + 3 * above[j + 6] +
                      twoAbove[j - 6] + 3 * twoAbove[j - 3] + 5 * twoAbove[j] + 3 * twoAbove[j + 3] +
-                     twoAbove[j + 6];
+                     twoAbove[j + 6]);
     }
 }
 
@@ -44,24 +49,24 @@ bool ErrorDiffusionRows(const LevelPass& pass)
 {
     const std::size_t span = (static_cast<std::size_t>(pass.width) + 2 * kMargin) * 3;
     const std::size_t count = static_cast<std::size_t>(pass.width) * 3;
-    std::unique_ptr<int[]> buffer(new (std::nothrow) int[3 * span]());
+    std::unique_ptr<Error[]> buffer(new (std::nothrow) Error[3 * span]());
     if (!buffer)
         return false;
-    int* above = buffer.get();
-    int* twoAbove = above + span;
-    int* carried = twoAbove + span;
+    Error* above = buffer.get();
+    Error* twoAbove = above + span;
+    Error* carried = twoAbove + span;
     const ChannelTables& tables = *pass.tables;
 
     for (std::int32_t y = 0; y < pass.height; ++y) {
         GatherFromEarlierRows(above, twoAbove, carried, count);
         // twoAbove has been read for the last time; this row's errors take its place.
-        int* errors = twoAbove + 3 * kMargin;
+        Error* errors = twoAbove + 3 * kMargin;
         const std::uint8_t* p = pass.pixels + static_cast<std::size_t>(y) * pass.pixelRowSize;
         std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
         // Errors of the previous two pixels of this row, per channel.
         int last[3] = {0, 0, 0}, beforeLast[3] = {0, 0, 0};
         for (std::int32_t x = 0; x < pass.width; ++x, p += 3) {
-            const int* sums = carried + 3 * static_cast<std::size_t>(x);
+            const Error* sums = carried + 3 * static_cast<std::size_t>(x);
             const int blue = tables.blue[p[0]] + (sums[0] + 7 * last[0] + 5 * beforeLast[0]) / kKernelSum;
             const int green = tables.green[p[1]] + (sums[1] + 7 * last[1] + 5 * beforeLast[1]) / kKernelSum;
             const int red = tables.red[p[2]] + (sums[2] + 7 * last[2] + 5 * beforeLast[2]) / kKernelSum;
@@ -73,10 +78,10 @@ bool ErrorDiffusionRows(const LevelPass& pass)
             last[0] = blue - kTwoStepValue * blueStep;
             last[1] = green - kTwoStepValue * greenStep;
             last[2] = red - kRedStepValue * redStep;
-            int* cell = errors + 3 * static_cast<std::size_t>(x);
-            cell[0] = last[0];
-            cell[1] = last[1];
-            cell[2] = last[2];
+            Error* cell = errors + 3 * static_cast<std::size_t>(x);
+            cell[0] = static_cast<Error>(last[0]);
+            cell[1] = static_cast<Error>(last[1]);
+            cell[2] = static_cast<Error>(last[2]);
             level[x] = kReducedClasses.classOf[blueStep][greenStep][redStep];
         }
         std::swap(above, twoAbove);
