@@ -4,32 +4,12 @@
 #include "imaging/ImgFile.h"
 #include "tool/gui/LogoToolApp.h"
 
-#include <QApplication>
 #include <QSettings>
-#include <QTimer>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace vrn::test {
 namespace {
-
-// The window tests need a widget application without a screen.
-class WidgetEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "toolgui_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
 
 const testing::Environment* const kWidgets = testing::AddGlobalTestEnvironment(new WidgetEnvironment);
 
@@ -132,21 +112,6 @@ std::vector<std::string> ToolGuiTest::messageTexts() const
     for (const Message& message : messages_.messages())
         texts.push_back(message.text);
     return texts;
-}
-
-void WhenModalOpens(std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(modal);
-    });
-    timer->start();
 }
 
 }  // namespace vrn::test

@@ -9,6 +9,7 @@
 #include "tool/gui/MainDialog.h"
 
 #include "tool/TempFolder.h"
+#include "../platform/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +64,5 @@ protected:
     int chosenFilter_ = 1;
     ImgFileDialog lastFileDialog_;
 };
-
-// Runs `answer` on the modal dialog the next call opens, once it is shown.
-void WhenModalOpens(std::function<void(QWidget*)> answer);
 
 }  // namespace vrn::test

@@ -1,0 +1,32 @@
+#include "editor/EditorMessages.h"
+
+#include <QCoreApplication>
+
+namespace vrn {
+
+const char* EditorCaption() { return "VARNO QX Color LOGO Editor"; }
+
+MessageAnswer ShowEditorMessage(const QString& text, MessageIcon icon)
+{
+    Message message;
+    message.text = text.toStdString();
+    message.caption = EditorCaption();
+    message.icon = icon;
+    return ShowMessageText(message);
+}
+
+QString InvalidFileNameText()
+{
+    return QCoreApplication::translate("EditorMessages", "Invalid file name.  Input a proper name.");
+}
+
+QString UnreadablePictureText()
+{
+    return QCoreApplication::translate("EditorMessages",
+                                       "The specified image file cannot be read.\nThe file may be "
+                                       "corrupted, or the image format may not be supported.");
+}
+
+void ShowUnreadablePicture() { ShowEditorMessage(UnreadablePictureText(), MessageIcon::Stop); }
+
+}  // namespace vrn
