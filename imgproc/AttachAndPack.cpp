@@ -253,7 +253,9 @@ bool AttachAndPackInPlace(Bitmap& block, std::size_t levelsOffset, std::size_t l
     // Sizes in 64 bits: a huge ink count or picture must fail the allocation, not wrap.
     const std::uint64_t offBits = kHeaderSize + 4 * static_cast<std::uint64_t>(colourCount);
     const std::uint64_t sizeImage = rowSize * static_cast<std::uint64_t>(height);
-    if (offBits + sizeImage > ByteBlock::kMaxSize || levelRowSize < BitmapRowSize(8, width))
+    const std::uint64_t levelBytes = levelsOffset + levelRowSize * static_cast<std::uint64_t>(height);
+    if (offBits + sizeImage > ByteBlock::kMaxSize || levelRowSize < BitmapRowSize(8, width) ||
+        levelBytes > block.size())
         return false;
     const Palette palette = PaletteOf(colourCount, colours);
     std::uint8_t* levels = block.data() + levelsOffset;

@@ -62,21 +62,21 @@ int FitToSize(WorkingPicture& picture, std::int32_t width, std::int32_t height)
 // picture only has to be read once to find it.
 ChannelTables ToneAndStretchTables(const ProcessRequest& request, const ChannelRanges& raw)
 {
+    ChannelTables tables;
     const struct {
         int level;
         const ChannelRange& range;
         std::uint8_t* table;
-    } channels[3] = {{request.blueLevel, raw.blue, nullptr}, {request.greenLevel, raw.green, nullptr},
-                     {request.redLevel, raw.red, nullptr}};
-    ChannelTables tables;
-    std::uint8_t* targets[3] = {tables.blue, tables.green, tables.red};
-    for (int c = 0; c < 3; ++c) {
-        const ToneCurve curve = BuildToneCurve(channels[c].level);
-        const ChannelRange toned{curve[channels[c].range.minimum], curve[channels[c].range.maximum]};
+    } channels[3] = {{request.blueLevel, raw.blue, tables.blue},
+                     {request.greenLevel, raw.green, tables.green},
+                     {request.redLevel, raw.red, tables.red}};
+    for (const auto& channel : channels) {
+        const ToneCurve curve = BuildToneCurve(channel.level);
+        const ChannelRange toned{curve[channel.range.minimum], curve[channel.range.maximum]};
         std::uint8_t stretch[256];
         BuildStretchTable(toned, stretch);
         for (int v = 0; v < 256; ++v)
-            targets[c][v] = stretch[curve[v]];
+            channel.table[v] = stretch[curve[v]];
     }
     return tables;
 }
