@@ -76,9 +76,7 @@ struct ConvertOptions {
     QCommandLineOption second{QStringLiteral("second"),
                               QStringLiteral("2nd colour item of the definition (None for one ink)."),
                               QStringLiteral("COLOUR")};
-    QCommandLineOption monochrome{QStringLiteral("monochrome"),
-                                  QStringLiteral("Print in one ink, the 1st or the 2nd colour."),
-                                  QStringLiteral("COLOUR")};
+    QCommandLineOption monochrome = MonochromeOption();
     QCommandLineOption fit{QStringLiteral("fit"), QStringLiteral("Fit the picture to the paper's width.")};
     QCommandLineOption key{QStringLiteral("key"),
                            QStringLiteral("Write the command file that registers the picture under this "
@@ -332,13 +330,8 @@ std::optional<QString> SelectConversion(const QCommandLineParser& parser, const 
                                         int& monochromeColourIndex)
 {
     const PrinterDefinition& d = state.definition();
-    monochromeColourIndex = 0;
-    if (parser.isSet(o.monochrome)) {
-        state.monochrome = 1;
-        monochromeColourIndex = FindItem(InkColourNames(d), parser.value(o.monochrome).toStdString());
-        if (monochromeColourIndex < 0)
-            return QStringLiteral("--monochrome is one of the printer's colours, not '%1'").arg(parser.value(o.monochrome));
-    }
+    if (auto error = ReadMonochrome(parser, o.monochrome, state, monochromeColourIndex))
+        return error;
     state.fit = parser.isSet(o.fit) ? 1 : 0;
     TakeColoursFromDefinition(state, monochromeColourIndex);
     state.printableWidth = PrintableWidth(d);

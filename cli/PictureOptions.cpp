@@ -14,6 +14,38 @@
 
 namespace vrn::cli {
 
+QCommandLineOption MonochromeOption()
+{
+    return {QStringLiteral("monochrome"),
+            QStringLiteral("Print in one ink: 1 or the 1st colour's name (e.g. Black), 2 or the 2nd colour's "
+                           "name (e.g. Red)."),
+            QStringLiteral("1|2|COLOUR")};
+}
+
+std::optional<QString> ReadMonochrome(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                      ToolState& state, int& inkIndex)
+{
+    inkIndex = 0;
+    if (!parser.isSet(option))
+        return std::nullopt;
+    const QString value = parser.value(option).trimmed();
+    const std::vector<std::string> inks = InkColourNames(state.definition());
+    int index = FindItem(inks, value.toStdString());
+    if (index < 0 && (value == QLatin1String("1") || value == QLatin1String("2")))
+        index = value.toInt() - 1;
+    if (index < 0 || static_cast<std::size_t>(index) >= inks.size()) {
+        QStringList names;
+        for (const std::string& ink : inks)
+            names << QString::fromStdString(ink);
+        return QStringLiteral("--monochrome wants an ink of the printer, %1 or %2, not '%3'")
+            .arg(inks.size() == 1 ? QStringLiteral("1") : QStringLiteral("1 or 2"), names.join(QStringLiteral(", ")),
+                 value);
+    }
+    state.monochrome = 1;
+    inkIndex = index;
+    return std::nullopt;
+}
+
 void PictureOptions::addTo(QCommandLineParser& parser) const
 {
     parser.addOptions({fit, method, levels, monochrome, paper, resolution});
@@ -61,13 +93,8 @@ std::optional<QString> ApplyPictureOptions(const QCommandLineParser& parser, con
         state.params.blueLevel = static_cast<std::int32_t>((*levels)[2]);
     }
     int monochromeIndex = 0;
-    if (parser.isSet(options.monochrome)) {
-        const auto ink = ParseNumber(parser.value(options.monochrome));
-        if (!ink || *ink < 1 || *ink > 2)
-            return QStringLiteral("--monochrome wants 1 or 2");
-        state.monochrome = 1;
-        monochromeIndex = static_cast<int>(*ink) - 1;
-    }
+    if (auto error = ReadMonochrome(parser, options.monochrome, state, monochromeIndex))
+        return error;
     TakeColoursFromDefinition(state, monochromeIndex);
 
     if (!QFileInfo(source).isFile())

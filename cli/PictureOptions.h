@@ -15,6 +15,15 @@ struct ToolState;
 
 namespace vrn::cli {
 
+// --monochrome, one text for every command that takes it.
+QCommandLineOption MonochromeOption();
+
+// --monochrome when it is given: ticks the state's Monochrome box and sets `inkIndex` to the
+// selected model's ink it names (0 the 1st colour, 1 the 2nd), by number or by colour name. An
+// error text when the model has no such ink.
+std::optional<QString> ReadMonochrome(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                      ToolState& state, int& inkIndex);
+
 struct PictureOptions {
     QCommandLineOption fit{QStringLiteral("fit"), QStringLiteral("Fit the picture to the paper's width.")};
     QCommandLineOption method{QStringLiteral("method"),
@@ -23,9 +32,7 @@ struct PictureOptions {
     QCommandLineOption levels{QStringLiteral("levels"),
                               QStringLiteral("Tone levels 1..5 of red, green, blue (default 3,3,3)."),
                               QStringLiteral("R,G,B")};
-    QCommandLineOption monochrome{QStringLiteral("monochrome"),
-                                  QStringLiteral("Print in one ink: 1 the 1st colour, 2 the 2nd."),
-                                  QStringLiteral("1|2")};
+    QCommandLineOption monochrome = MonochromeOption();
     QCommandLineOption paper{QStringLiteral("paper"), QStringLiteral("Paper width item, e.g. 80mm."),
                              QStringLiteral("ITEM")};
     QCommandLineOption resolution{QStringLiteral("resolution"), QStringLiteral("Resolution in dpi."),

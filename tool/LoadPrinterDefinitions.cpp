@@ -14,6 +14,9 @@
 #ifndef VRN_DATA_DIR
 #define VRN_DATA_DIR "/usr/local/share/vrnl"
 #endif
+#ifndef VRN_DATA_DIR_FROM_PROGRAM
+#define VRN_DATA_DIR_FROM_PROGRAM "../share/vrnl"
+#endif
 
 namespace vrn {
 namespace {
@@ -102,6 +105,20 @@ std::string executableFolder()
     return error ? std::string() : exe.parent_path().string();
 }
 
+// Where the definitions may lie, in the order they are tried: beside the program (a build, or
+// models the user put there), the data folder of the installation the program belongs to
+// (wherever its prefix is), and the folder of the prefix it was built for.
+std::vector<std::string> definitionFolders()
+{
+    std::vector<std::string> folders;
+    if (const std::string exeFolder = executableFolder(); !exeFolder.empty()) {
+        folders.push_back(exeFolder);
+        folders.push_back((fs::path(exeFolder) / VRN_DATA_DIR_FROM_PROGRAM / "printers").lexically_normal().string());
+    }
+    folders.push_back(std::string(VRN_DATA_DIR) + "/printers");
+    return folders;
+}
+
 int loadFolder(const std::string& folder, std::vector<PrinterDefinition>& definitions)
 {
     for (const std::string& file : definitionFiles(folder)) {
@@ -150,9 +167,10 @@ int LoadPrinterDefinitions(std::vector<PrinterDefinition>& definitions, const st
     definitions.clear();
     if (!folder.empty()) {
         loadFolder(folder, definitions);
-    } else if (const std::string exeFolder = executableFolder();
-               exeFolder.empty() || loadFolder(exeFolder, definitions) == 0) {
-        loadFolder(std::string(VRN_DATA_DIR) + "/printers", definitions);
+    } else {
+        for (const std::string& candidate : definitionFolders())
+            if (loadFolder(candidate, definitions) > 0)
+                break;
     }
     if (definitions.empty()) {
         ShowMessage(IDS_NO_DEFINITION);

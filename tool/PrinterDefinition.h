@@ -93,8 +93,9 @@ int FindItem(const std::vector<std::string>& items, const std::string& text);
 int PrintableWidth(const PrinterDefinition& definition);
 
 // Loads every "*.DEF" file with a model name: from `folder` when it is not empty, else from the
-// executable's folder and then the installed data folder (the first of the two that holds any
-// definition). The number loaded is definitions.size(); none at all shows message 16.
+// first that holds any of: the executable's folder, its installation's data folder (relative to
+// the executable) and the data folder of the prefix it was built for. The number loaded is
+// definitions.size(); none at all shows message 16.
 int LoadPrinterDefinitions(std::vector<PrinterDefinition>& definitions,
                            const std::string& folder = std::string());
 

@@ -109,6 +109,52 @@ TEST_F(CommandFile, AKeyThatIsNotTwoPrintableCharactersWritesNothing)
     }
 }
 
+// QX-R5000 starts with Black as its 1st colour and Red as its 2nd.
+TEST_F(CommandFile, MonochromeNamesTheInkByNumberOrColourInEveryCommand)
+{
+    const QString source = QStringLiteral(VRN_SAMPLES_DIR "/logo.bmp");
+    const QString bin = path("mono.bin");
+    const auto commandFile = [&](const char* command, const char* ink) {
+        QFile::remove(bin);
+        const QStringList arguments = QLatin1String(command) == QLatin1String("convert")
+                                          ? QStringList{"convert", source, "-o", bin, "--key", "01"}
+                                          : QStringList{"register", source, "--key", "01", "-o", bin};
+        const VrnlRun run = Vrnl(arguments + RasterPrinter() + QStringList{"--monochrome", ink});
+        EXPECT_EQ(run.exitCode, 0) << command << " --monochrome " << ink << ": " << run.err.toStdString();
+        return ReadAll(bin);
+    };
+    const QByteArray firstInk = commandFile("convert", "1"), secondInk = commandFile("convert", "2");
+    ASSERT_FALSE(firstInk.isEmpty());
+    ASSERT_NE(firstInk, secondInk);
+    for (const char* command : {"convert", "register"}) {
+        for (const char* ink : {"1", "Black", "black"})
+            EXPECT_EQ(commandFile(command, ink), firstInk) << command << " --monochrome " << ink;
+        for (const char* ink : {"2", "Red", "RED"})
+            EXPECT_EQ(commandFile(command, ink), secondInk) << command << " --monochrome " << ink;
+    }
+}
+
+TEST_F(CommandFile, MonochromeRefusesAnInkThePrinterDoesNotHave)
+{
+    const struct {
+        const char* printer;
+        const char* ink;
+    } cases[] = {{"QX-R5000", "3"}, {"QX-R5000", "0"}, {"QX-R5000", "Blue"}, {"QX-M1000", "2"}};
+    const QString source = QStringLiteral(VRN_SAMPLES_DIR "/logo.bmp");
+    const QString bin = path("refused.bin");
+    for (const auto& c : cases) {
+        for (const QStringList& arguments : {QStringList{"convert", source, "-o", bin, "--key", "01"},
+                                             QStringList{"register", source, "--key", "01", "-o", bin}}) {
+            SCOPED_TRACE(arguments.first().toStdString() + " " + c.printer + " --monochrome " + c.ink);
+            const VrnlRun run = Vrnl(arguments + QStringList{"--defs", QStringLiteral(VRN_SOURCE_DIR "/data/printers"),
+                                                             "--printer", c.printer, "--monochrome", c.ink});
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_TRUE(run.err.contains("--monochrome")) << run.err.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(bin));
+        }
+    }
+}
+
 TEST_F(CommandFile, ABinOutputNeedsAKey)
 {
     const VrnlRun run =

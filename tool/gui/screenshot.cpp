@@ -1,7 +1,11 @@
 // vrnltool_screenshot: the main dialog with a converted picture, saved as a PNG, for the
 // documentation. Runs without a screen (QT_QPA_PLATFORM=offscreen).
 //
-//   vrnltool_screenshot SOURCE OUTPUT.png [DEFINITIONS_FOLDER] [OPTIONS]
+//   vrnltool_screenshot SOURCE OUTPUT.png [DEFINITIONS_FOLDER] [OPTIONS] [SHOWN_SOURCE]
+//
+// SHOWN_SOURCE is the path the "Source File" box shows once SOURCE is loaded: the reader should
+// see a path of their own kind (a picture in their home folder), not the folder the
+// documentation happened to be made in.
 
 #include "tool/ToolState.h"
 #include "tool/gui/LogoToolApp.h"
@@ -13,6 +17,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #include <cstdio>
 
@@ -21,7 +26,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 3) {
-        std::fprintf(stderr, "usage: vrnltool_screenshot SOURCE OUTPUT.png [DEFINITIONS_FOLDER] [OPTIONS]\n");
+        std::fprintf(stderr,
+                     "usage: vrnltool_screenshot SOURCE OUTPUT.png [DEFINITIONS_FOLDER] [OPTIONS] [SHOWN_SOURCE]\n");
         return 2;
     }
     vrn::StderrMessageSink messages;
@@ -36,8 +42,14 @@ int main(int argc, char* argv[])
     vrn::MainDialog dialog(*state, std::string());
     dialog.show();
     dialog.findChild<QCheckBox*>(QStringLiteral("fit"))->setChecked(true);
-    dialog.findChild<QLineEdit*>(QStringLiteral("sourceFile"))->setText(QFileInfo(arguments[1]).absoluteFilePath());
+    QLineEdit* sourceFile = dialog.findChild<QLineEdit*>(QStringLiteral("sourceFile"));
+    sourceFile->setText(QFileInfo(arguments[1]).absoluteFilePath());
     QApplication::processEvents();
+    if (arguments.size() > 5) {
+        // Only the text changes; the loaded source and its conversion stay.
+        const QSignalBlocker keepSource(sourceFile);
+        sourceFile->setText(arguments[5]);
+    }
     const bool saved = dialog.grab().save(arguments[2], "PNG");
     vrn::DeleteTemporaryFiles(*state);
     if (!saved) {

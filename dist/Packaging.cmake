@@ -1,0 +1,23 @@
+# The Debian package (scripts/package): everything the install rules put under the prefix.
+# Its dependencies are the packages of the shared libraries the programs link (found by
+# dpkg-shlibdeps), plus what no program links but every one needs at run time: the fonts that
+# logo texts are drawn with and Qt's platform plugins (the windows, and the off-screen one
+# vrnl draws texts with).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vrnl)
+set(CPACK_PACKAGE_VENDOR VARNO)
+set(CPACK_PACKAGE_CONTACT "VARNO QX Color LOGO developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour logos for two-colour QX receipt printers")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Prepares colour logos for two-colour receipt printers of the QX family and stores them in the
+printer's NV graphics memory under a two-character key: the logo tool vrnltool, the logo editor
+vrnledit, the command line vrnl with a virtual printer, and the image-processing library
+libvrnlogo with its header and pkg-config file.")
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libvrnlogo comes with the package: shlibs for it, and ldconfig run when it is installed.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-qpa-plugins")
+include(CPack)
