@@ -395,7 +395,7 @@ int RunPrinterConversion(const QCommandLineParser& parser, const ConvertOptions&
 
     const Bitmap picture = PreparePrintImage(state);
     if (!picture) {
-        ShowMessage(IDS_NO_MEMORY);
+        ShowMessage(PreparationFailureMessage());
         return kExitFailure;
     }
     const QByteArray output = LocalPath(parser.value(o.output));

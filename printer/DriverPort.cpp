@@ -52,6 +52,8 @@ bool DriverPort::Open()
         unloadLibrary();
         return false;
     }
+    // From here on it is the printer, not the library, that could not be reached.
+    openedPath_ = name_;
     const std::int32_t handle = openMonPrinter_(VRN_STM_OPEN_BY_NAME, name_.c_str());
     if (handle < 0) {
         unloadLibrary();

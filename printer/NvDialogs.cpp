@@ -19,7 +19,13 @@ std::unique_ptr<PrinterPort> OpenPortOrReport(const ToolState& state)
 {
     std::unique_ptr<PrinterPort> port = OpenPrinterPort(state);
     if (!port) {
-        ShowMessage(IDS_PORT_FAILED);
+        // A second line names what was tried: a device, a host and port, a print queue.
+        Message message;
+        message.text = FormatToolString(IDS_PORT_FAILED);
+        if (const std::string& tried = LastPortOpenFailure().path; !tried.empty())
+            message.text += "\n" + tried;
+        message.caption = ToolCaption();
+        ShowMessageText(message);
         ShowPortPermissionHint();
     }
     return port;

@@ -384,13 +384,23 @@ int DeleteNvGraphics(const PortRequest& request, NvKey key)
 
 int TestPrint(ToolState& state)
 {
-    return TestPrintPicture(PreparePrintImage(state), NvJobFromToolState(state),
-                            PortRequestFromToolState(state));
+    Bitmap picture = PreparePrintImage(state);
+    if (!picture) {
+        ShowMessage(PreparationFailureMessage());
+        return 0;
+    }
+    return TestPrintPicture(std::move(picture), NvJobFromToolState(state), PortRequestFromToolState(state));
 }
 
 int RegisterNvGraphics(PrinterPort& port, ToolState& state, NvKey key)
 {
-    return RegisterNvGraphicsPicture(port, PreparePrintImage(state), NvJobFromToolState(state), key);
+    Bitmap picture = PreparePrintImage(state);
+    if (!picture) {
+        DiscardCommandFile(port);
+        ShowMessage(PreparationFailureMessage());
+        return 0;
+    }
+    return RegisterNvGraphicsPicture(port, std::move(picture), NvJobFromToolState(state), key);
 }
 
 int PrintNvGraphics(const ToolState& state, NvKey key)

@@ -586,6 +586,7 @@ std::unique_ptr<PrinterPort> OpenPrinterPort(const PortRequest& request)
     }
     if (!port->isFilePort()) {
         if (!port->WriteBytes(MakeInitialiseCommand())) {
+            g_lastOpenFailure.path = port->openedPath();
             port->Close();
             return nullptr;
         }

@@ -41,6 +41,30 @@ std::string KeyFileName(NvKey key)
     return name;
 }
 
+// The highest number of the pictures already in `directory` ("print-0007.png",
+// "nv-3031-0012.png"), so that a new run goes on after them instead of overwriting them.
+int LastRenderNumber(const std::string& directory)
+{
+    int last = 0;
+    std::error_code error;
+    if (directory.empty() || !std::filesystem::is_directory(directory, error))
+        return last;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        const bool rendered = (name.rfind("print-", 0) == 0 || name.rfind("nv-", 0) == 0) &&
+                              name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+        if (!rendered)
+            continue;
+        const std::size_t dash = name.find_last_of('-');
+        const std::string digits = name.substr(dash + 1, name.size() - 4 - dash - 1);
+        if (digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        last = std::max(last, std::stoi(digits));
+    }
+    return last;
+}
+
 }  // namespace
 
 struct VirtualPrinter::Stored {
@@ -71,6 +95,7 @@ VirtualPrinter::VirtualPrinter(VirtualPrinterOptions options) : options_(std::mo
     }
     if (options_.keysPerBlock < 1)
         options_.keysPerBlock = 1;
+    printCounter_ = LastRenderNumber(options_.renderDirectory);
 }
 
 VirtualPrinter::~VirtualPrinter()

@@ -1,5 +1,6 @@
 #include "tool/LogoRender.h"
 
+#include "imaging/ImgError.h"
 #include "imaging/ImgFile.h"
 #include "logo/LogoRaster.h"
 #include "tool/BitmapImage.h"
@@ -31,8 +32,11 @@ Bitmap processImageObject(const ToolState& state, const ToolLogoObject& object,
     ImgProcParams3 params = object.params;
     params.width = static_cast<std::int32_t>((element.rect.right - element.rect.left) * sx);
     params.height = static_cast<std::int32_t>((element.rect.bottom - element.rect.top) * sy);
-    if (VRNLogoImgProc3(state.dstPath.c_str(), &params, state.dstPath.c_str()) != VRNLOGO_OK)
+    // The reason stays behind for the message of the preparation that fails with it.
+    if (const int code = VRNLogoImgProc3(state.dstPath.c_str(), &params, state.dstPath.c_str()); code != VRNLOGO_OK) {
+        ImgSetLastError(code);
         return {};
+    }
     return ImgReadFile(state.dstPath.c_str());
 }
 

@@ -15,41 +15,36 @@ struct InkCounts {
     std::uint64_t second = 0;
 };
 
-InkCounts countIndexed8(const std::uint8_t* pixels, const BitmapHeader& h, const std::uint8_t* table,
-                        const std::uint32_t colours[2])
+// Pixels per colour-table index of a 1-bit or 8-bit picture. Only the width's pixels of each
+// row count: the bits that fill a 1-bit row's last byte are 0 but are no ink.
+std::array<std::uint64_t, 256> countIndices(const std::uint8_t* pixels, const BitmapHeader& h)
 {
     std::array<std::uint64_t, 256> counts{};
-    const std::uint64_t row = BitmapRowSize(8, h.width);
-    for (std::int32_t y = 0; y < h.height; ++y)
-        for (std::int32_t x = 0; x < h.width; ++x)
-            ++counts[pixels[row * static_cast<std::uint64_t>(y) + static_cast<std::uint64_t>(x)]];
+    const std::uint64_t row = BitmapRowSize(h.bitCount, h.width);
+    for (std::int32_t y = 0; y < h.height; ++y) {
+        const std::uint8_t* line = pixels + row * static_cast<std::uint64_t>(y);
+        for (std::int32_t x = 0; x < h.width; ++x) {
+            const unsigned index = h.bitCount == 1 ? (line[x / 8] >> (7 - x % 8)) & 1u : line[x];
+            ++counts[index];
+        }
+    }
+    return counts;
+}
+
+// Each of the first `entries` table colours that is one of the inks counts for that ink. A
+// one-ink picture's ink is whichever colour the table gives it, so Monochrome in the 2nd
+// colour counts as 2nd colour and the white entry never counts at all.
+InkCounts attributeInks(const std::array<std::uint64_t, 256>& counts, const std::uint8_t* table,
+                        std::uint32_t entries, const std::uint32_t colours[2])
+{
     InkCounts inks;
-    const std::uint32_t entries = std::min<std::uint32_t>(h.clrUsed, 3);
     for (std::uint32_t i = 0; i < entries; ++i) {
         const std::uint32_t colour = ColourOfTableEntry(table + 4 * i);
         if (colour == colours[0])
-            inks.first = counts[i];
-        if (colour == colours[1])
-            inks.second = counts[i];
+            inks.first += counts[i];
+        else if (colour == colours[1])
+            inks.second += counts[i];
     }
-    return inks;
-}
-
-// Only the width's bits of each row count: the bits that fill a row's last byte are 0 but are
-// no ink.
-InkCounts countBits1(const std::uint8_t* pixels, const BitmapHeader& h, const std::uint8_t* table,
-                     const std::uint32_t colours[2])
-{
-    std::uint64_t zeros = 0;
-    std::uint64_t ones = 0;
-    const std::uint64_t row = BitmapRowSize(1, h.width);
-    for (std::int32_t y = 0; y < h.height; ++y) {
-        const std::uint8_t* bits = pixels + row * static_cast<std::uint64_t>(y);
-        for (std::int32_t x = 0; x < h.width; ++x)
-            ((bits[x / 8] & (0x80 >> (x % 8))) ? ones : zeros) += 1;
-    }
-    InkCounts inks;
-    inks.first = ColourOfTableEntry(table) == colours[0] ? zeros : ones;
     return inks;
 }
 
@@ -79,15 +74,13 @@ InkCounts countInks(const Bitmap& bitmap, const BitmapHeader& h, const std::uint
     const std::uint8_t* pixels = bitmap.data() + h.offBits;
     const std::uint8_t* table = bitmap.data() + BMP_COLOUR_TABLE;
     const std::uint64_t tableEntries = (h.offBits - std::min<std::uint64_t>(h.offBits, BMP_COLOUR_TABLE)) / 4;
+    // A 1-bit picture's table holds its ink and white, an 8-bit one's inks are among its first
+    // three entries.
+    const std::uint32_t wanted = h.bitCount == 1 ? 2u : std::min<std::uint32_t>(h.clrUsed, 3);
+    const auto entries = static_cast<std::uint32_t>(std::min<std::uint64_t>(wanted, tableEntries));
     switch (h.bitCount) {
-    case 8:
-        if (tableEntries < std::min<std::uint32_t>(h.clrUsed, 3))
-            return {};
-        return countIndexed8(pixels, h, table, colours);
     case 1:
-        if (tableEntries < 1)
-            return {};
-        return countBits1(pixels, h, table, colours);
+    case 8: return attributeInks(countIndices(pixels, h), table, entries, colours);
     case 24: return countRgb24(pixels, h, colours);
     default: return {};
     }

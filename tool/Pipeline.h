@@ -40,6 +40,8 @@ const Bitmap& LeftPicture(const ToolState& state);
 // The processed preview does this before it renders.
 void StoreSelectedObjectSettings(ToolState& state, const PreviewPanels& panels);
 
+// Each preparation starts with a clear last image error and, when it fails, leaves the reason
+// there for PreparationFailureMessage.
 bool PrepareSourcePreview(ToolState& state, const PreviewPanels& panels);
 bool PrepareProcessedPreview(ToolState& state, const PreviewPanels& panels);
 
@@ -47,6 +49,12 @@ bool PrepareProcessedPreview(ToolState& state, const PreviewPanels& panels);
 Bitmap PreparePrintImage(ToolState& state);
 // As PreparePrintImage, but a logo file gives its 24-bit rendering.
 Bitmap PrepareZoomImage(ToolState& state);
+
+// The message for the preparation that just failed: 28 ("The specified image file cannot be
+// read...") when the source, or a picture inside the logo, cannot be read; 15 ("Insufficient
+// Memory...") when memory ran out or the reason is not known. A damaged file is never
+// reported as a memory shortage.
+int PreparationFailureMessage();
 
 // The rendering of a logo file as the printer's picture: 1-bit (1st colour, white) without a
 // 2nd colour, else 8-bit (1st colour, 2nd colour, white), by exact colour match.

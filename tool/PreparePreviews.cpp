@@ -1,6 +1,7 @@
 #include "tool/LogoRender.h"
 #include "tool/Pipeline.h"
 
+#include "imaging/ImgError.h"
 #include "imaging/ImgFile.h"
 
 namespace vrn {
@@ -70,8 +71,10 @@ bool preparePictureProcessed(ToolState& state)
     state.params.width = state.fit ? state.fitWidth : state.cutWidth;
     state.params.height = state.fit ? state.fitHeight : state.cutHeight;
     const std::string& source = state.fit ? state.fitPath : state.cutPath;
-    if (VRNLogoImgProc3(source.c_str(), &state.params, state.dstPath.c_str()) != VRNLOGO_OK)
+    if (const int code = VRNLogoImgProc3(source.c_str(), &state.params, state.dstPath.c_str()); code != VRNLOGO_OK) {
+        ImgSetLastError(code);
         return false;
+    }
     state.rightPicture = ImgLoad(state.dstPath.c_str());
     return static_cast<bool>(state.rightPicture);
 }
@@ -103,6 +106,7 @@ const Bitmap& LeftPicture(const ToolState& state)
 
 bool PrepareSourcePreview(ToolState& state, const PreviewPanels& panels)
 {
+    ImgSetLastError(IMG_OK);
     state.fitPicture.reset();
     state.cutPicture.reset();
     const int a = previewWidth(panels.leftWidth);
@@ -117,6 +121,7 @@ bool PrepareSourcePreview(ToolState& state, const PreviewPanels& panels)
 
 bool PrepareProcessedPreview(ToolState& state, const PreviewPanels& panels)
 {
+    ImgSetLastError(IMG_OK);
     state.rightPicture.reset();
     if (state.sourceType == 0)
         return prepareLogoProcessed(state, panels);

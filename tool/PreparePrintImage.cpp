@@ -1,7 +1,9 @@
 #include "tool/LogoRender.h"
 #include "tool/Pipeline.h"
 
+#include "imaging/ImgError.h"
 #include "imaging/ImgFile.h"
+#include "tool/ToolStrings.h"
 
 namespace vrn {
 namespace {
@@ -19,8 +21,11 @@ Bitmap preparePicture(ToolState& state)
         return {};
     state.params.width = width;
     state.params.height = height;
-    if (VRNLogoImgProc3(state.dstPath.c_str(), &state.params, state.dstPath.c_str()) != VRNLOGO_OK)
+    if (const int code = VRNLogoImgProc3(state.dstPath.c_str(), &state.params, state.dstPath.c_str());
+        code != VRNLOGO_OK) {
+        ImgSetLastError(code);
         return {};
+    }
     return ImgReadFile(state.dstPath.c_str());
 }
 
@@ -44,6 +49,7 @@ Bitmap renderLogoForPrinter(ToolState& state)
 
 Bitmap PreparePrintImage(ToolState& state)
 {
+    ImgSetLastError(IMG_OK);
     if (state.sourceType == 0) {
         const Bitmap rendering = renderLogoForPrinter(state);
         return rendering ? ConvertRenderToPrinterBmp(rendering, state) : Bitmap{};
@@ -55,9 +61,20 @@ Bitmap PreparePrintImage(ToolState& state)
 
 Bitmap PrepareZoomImage(ToolState& state)
 {
-    if (state.sourceType == 0)
-        return renderLogoForPrinter(state);
-    return PreparePrintImage(state);
+    if (state.sourceType != 0)
+        return PreparePrintImage(state);
+    ImgSetLastError(IMG_OK);
+    return renderLogoForPrinter(state);
+}
+
+int PreparationFailureMessage()
+{
+    switch (ImgGetLastError()) {
+    case ERR_SOURCE:
+    case ERR_FORMAT:
+    case ERR_TEMP: return IDS_UNREADABLE_FILE;
+    default: return IDS_NO_MEMORY;
+    }
 }
 
 }  // namespace vrn

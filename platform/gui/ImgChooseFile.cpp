@@ -3,6 +3,8 @@
 #include "imaging/ImgFile.h"
 #include "platform/MessageSink.h"
 
+#include <QRegularExpression>
+
 #include <strings.h>
 
 #include <vector>
@@ -58,6 +60,13 @@ QStringList ImgFilterList(const std::string& filterText)
     return filters;
 }
 
+QString FilterExtension(const QString& filter)
+{
+    static const QRegularExpression firstPattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)[ ;)]"));
+    const QRegularExpressionMatch match = firstPattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 bool ImgExtensionAccepted(const std::string& path, const std::string& extensions)
 {
     const std::size_t slash = path.find_last_of('/');
@@ -82,20 +91,46 @@ ImgChooseFileDialog::ImgChooseFileDialog(QWidget* owner, const ImgFileDialog& de
 {
     setOption(QFileDialog::DontUseNativeDialog, true);
     setOption(QFileDialog::DontConfirmOverwrite, !description.overwritePrompt);
+    // The filter names already show their patterns ("Bitmap File(*.BMP;*.RLE)"); Qt's own
+    // pattern part would show them a second time.
+    setOption(QFileDialog::HideNameFilterDetails, true);
     setAcceptMode(description.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     setFileMode(description.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = ImgFilterList(description.filter);
     setNameFilters(filters);
     if (description.filterIndex >= 1 && description.filterIndex <= filters.size())
         selectNameFilter(filters[description.filterIndex - 1]);
-    if (!description.defaultExtension.empty())
-        setDefaultSuffix(QString::fromStdString(description.defaultExtension));
+    if (!description.defaultExtension.empty()) {
+        // A name typed without extension takes the chosen filter's, not always the first one's.
+        const QString fallback = QString::fromStdString(description.defaultExtension);
+        const auto followFilter = [this, fallback] {
+            const QString extension = FilterExtension(nameFilters().value(selectedFilterIndex() - 1));
+            setDefaultSuffix(extension.isEmpty() ? fallback : extension);
+        };
+        followFilter();
+        connect(this, &QFileDialog::filterSelected, this, followFilter);
+    }
     const QString start = startPath(description);
     if (!start.isEmpty()) {
         setDirectory(QString::fromStdString(description.initialFolder));
         if (!description.initialName.empty())
             selectFile(start);
     }
+}
+
+int ImgChooseFileDialog::selectedFilterIndex() const
+{
+    // With the patterns hidden, Qt may name the filter by the text it shows, which is the
+    // filter without its pattern part.
+    const QString selected = selectedNameFilter();
+    const QStringList filters = nameFilters();
+    for (int i = 0; i < filters.size(); ++i) {
+        const QString& filter = filters[i];
+        const int patterns = filter.lastIndexOf(QLatin1String(" ("));
+        if (filter == selected || (patterns > 0 && filter.left(patterns).simplified() == selected))
+            return i + 1;
+    }
+    return 1;
 }
 
 void ImgChooseFileDialog::accept()
@@ -123,8 +158,7 @@ bool ImgChooseFile(QWidget* owner, ImgFileDialog& dialog, const std::string& mes
     if (files.isEmpty())
         return false;
     dialog.path = files.first().toStdString();
-    const int index = chooser.nameFilters().indexOf(chooser.selectedNameFilter());
-    dialog.filterIndex = index >= 0 ? index + 1 : 1;
+    dialog.filterIndex = chooser.selectedFilterIndex();
     return true;
 }
 

@@ -27,6 +27,10 @@ struct ImgFileDialog {
 // per name and pattern pair, in the form Qt's file dialog reads.
 QStringList ImgFilterList(const std::string& filterText);
 
+// The extension of a name filter's first pattern: "BIN" for "VRN/POS Command File(*.BIN) (*.BIN)",
+// "" when the first pattern is not of the form "*.EXT".
+QString FilterExtension(const QString& filter);
+
 // Whether the extension of `path` (the text after its last ".") is one of the comma-separated
 // `extensions`, without regard to case. A name without "." has no extension.
 bool ImgExtensionAccepted(const std::string& path, const std::string& extensions);
@@ -40,6 +44,9 @@ public:
     // The chosen name with its extension checked; a refused one shows the message (caption
     // "File") and keeps the dialog open.
     void accept() override;
+
+    // The chosen filter, 1-based in the order of the filter text.
+    int selectedFilterIndex() const;
 
 private:
     std::string extensions_;

@@ -2,7 +2,8 @@
 
 #include "printer/NvDialogs.h"
 #include "platform/gui/CentreOnScreen.h"
-#include "platform/gui/WaitCursor.h"
+#include "platform/gui/OffWindowThread.h"
+#include "platform/gui/SelectAllOnFocus.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,8 @@ KeyInDialog::KeyInDialog(ToolState& state, QWidget* owner) : QDialog(owner), sta
     key_ = new QLineEdit(QStringLiteral("00"));
     key_->setObjectName(QStringLiteral("key"));
     key_->setMaxLength(kKeyLength);
+    // Typing a key replaces the proposed "00" instead of being refused by the length limit.
+    SelectAllOnFocus(key_);
     auto* keyLabel = new QLabel(tr("&Key:"));
     keyLabel->setBuddy(key_);
     execute_ = new QPushButton(tr("&Execute"));
@@ -54,11 +57,9 @@ KeyInDialog::KeyInDialog(ToolState& state, QWidget* owner) : QDialog(owner), sta
 
 void KeyInDialog::execute()
 {
+    const std::string keyText = key_->text().toStdString();
     bool registered = false;
-    {
-        const WaitCursor wait;
-        registered = ExecuteKeyIn(state_, key_->text().toStdString());
-    }
+    RunOffWindowThread(this, [&] { registered = ExecuteKeyIn(state_, keyText); });
     if (registered)
         accept();
 }

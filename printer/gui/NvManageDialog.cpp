@@ -2,7 +2,7 @@
 
 #include "printer/NvGraphics.h"
 #include "platform/gui/CentreOnScreen.h"
-#include "platform/gui/WaitCursor.h"
+#include "platform/gui/OffWindowThread.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -102,10 +102,7 @@ void NvManageDialog::takeSelection()
 
 void NvManageDialog::getKeycodeLists()
 {
-    {
-        const WaitCursor wait;
-        list_.getKeycodeLists(state_);
-    }
+    RunOffWindowThread(this, [this] { list_.getKeycodeLists(state_); });
     showList();
 }
 
@@ -125,10 +122,7 @@ void NvManageDialog::printSelected()
 {
     if (!list_.selectionButtonsEnabled())
         return;
-    {
-        const WaitCursor wait;
-        list_.printSelected(state_);
-    }
+    RunOffWindowThread(this, [this] { list_.printSelected(state_); });
     showList();
 }
 
@@ -136,10 +130,7 @@ void NvManageDialog::deleteSelected()
 {
     if (!list_.selectionButtonsEnabled())
         return;
-    {
-        const WaitCursor wait;
-        list_.deleteSelected(state_);
-    }
+    RunOffWindowThread(this, [this] { list_.deleteSelected(state_); });
     showList();
 }
 

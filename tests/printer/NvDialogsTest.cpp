@@ -113,7 +113,9 @@ TEST_F(NvDialogsTest, UnopenablePortSays34)
     EXPECT_FALSE(ExecuteKeyIn(state_, "01", registerSmallLogo()));
     NvManageList list;
     list.getKeycodeLists(state_);
-    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Failed to open printer port.", "Failed to open printer port."}));
+    // The second line names the device that was tried.
+    const std::string failed = "Failed to open printer port.\n/nonexistent/ttyVRN";
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{failed, failed}));
 }
 
 TEST_F(NvDialogsTest, EmptyPrinterShowsMessage27AndKeepsTheList)

@@ -10,6 +10,9 @@
 
 #include <QImage>
 
+#include <fstream>
+#include <iterator>
+
 namespace vrn {
 namespace {
 
@@ -99,6 +102,21 @@ TEST_F(PrinterFlowTest, TestPrintGoesThroughThePrintBuffer)
     ASSERT_TRUE(Eventually([&] { return printer_->prints().size() == 1; }));
     EXPECT_FALSE(printer_->prints()[0].fromNv);
     EXPECT_EQ(printer_->prints()[0].height, 10);
+}
+
+TEST_F(PrinterFlowTest, RendersAreNumberedAfterThoseAlreadyInTheFolder)
+{
+    ScratchDir renders;
+    for (const char* earlier : {"print-0007.png", "nv-3031-0012.png", "notes-0099.png"})
+        std::ofstream(renders.path() / earlier) << "earlier";
+    VirtualPrinterOptions options;
+    options.renderDirectory = renders.path().string();
+    startPrinter(options);
+    EXPECT_EQ(TestPrintPicture(SmallLogo(), RasterJob(), request_), 1);
+    ASSERT_TRUE(Eventually([&] { return printer_->prints().size() == 1; }));
+    EXPECT_EQ(printer_->prints()[0].pngPath, (renders.path() / "print-0013.png").string());
+    std::ifstream earlier(renders.path() / "print-0007.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "earlier");
 }
 
 TEST_F(PrinterFlowTest, KeyListInSeveralBlocks)

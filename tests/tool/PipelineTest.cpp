@@ -1,5 +1,6 @@
 #include "tool/Pipeline.h"
 #include "tool/PrinterBitmap.h"
+#include "tool/ToolStrings.h"
 
 #include "ToolTestSupport.h"
 
@@ -83,18 +84,37 @@ TEST_F(PicturePipelineTest, PrintImageIsTheLibrarysPictureAtMostThePrintableWidt
     EXPECT_EQ(headerOf(PreparePrintImage(state_)).bitCount, 1);
 }
 
-TEST_F(PicturePipelineTest, UnreadableSourceLeavesEveryPictureOut)
+TEST_F(PicturePipelineTest, UnreadableSourceLeavesEveryPictureOutAndIsNotCalledAMemoryShortage)
 {
     // A good source first, so that its temporary files are there.
     ASSERT_TRUE(PrepareSourcePreview(state_, panels_));
     ASSERT_TRUE(PrepareProcessedPreview(state_, panels_));
-    test::WriteBitmap(state_.sourcePath, Bitmap::copyOf("BMnot a picture", 15));
-    EXPECT_FALSE(PrepareSourcePreview(state_, panels_));
-    EXPECT_TRUE(LeftPicture(state_).empty());
-    EXPECT_FALSE(PrepareProcessedPreview(state_, panels_)) << "the previous source's files are not used";
-    EXPECT_TRUE(state_.rightPicture.empty());
-    EXPECT_TRUE(PreparePrintImage(state_).empty());
-    EXPECT_TRUE(PrepareZoomImage(state_).empty());
+    const Bitmap good = ImgReadFile(state_.sourcePath.c_str());
+    const Bitmap jpeg = ImgReadFile(VRN_SOURCE_DIR "/data/samples/logo.jpg");
+    ASSERT_FALSE(jpeg.empty());
+    const struct {
+        const char* name;
+        Bitmap content;
+    } cases[] = {
+        {"cut.bmp", Bitmap::copyOf(good.data(), 300)},
+        {"jpeg-data.bmp", Bitmap::copyOf(jpeg.data(), jpeg.size())},
+        {"bmp-data.jpg", Bitmap::copyOf(good.data(), good.size())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state_.sourcePath = folder_.file(c.name);
+        state_.sourceType = ImgFileType(state_.sourcePath.c_str());
+        test::WriteBitmap(state_.sourcePath, c.content);
+        EXPECT_FALSE(PrepareSourcePreview(state_, panels_));
+        EXPECT_EQ(PreparationFailureMessage(), IDS_UNREADABLE_FILE);
+        EXPECT_TRUE(LeftPicture(state_).empty());
+        EXPECT_FALSE(PrepareProcessedPreview(state_, panels_)) << "the previous source's files are not used";
+        EXPECT_TRUE(state_.rightPicture.empty());
+        EXPECT_TRUE(PreparePrintImage(state_).empty());
+        EXPECT_EQ(PreparationFailureMessage(), IDS_UNREADABLE_FILE);
+        EXPECT_TRUE(PrepareZoomImage(state_).empty());
+        EXPECT_EQ(PreparationFailureMessage(), IDS_UNREADABLE_FILE);
+    }
 }
 
 TEST(FitAndCropTest, KeepsTheSourceWhenNothingChanges)
@@ -176,6 +196,33 @@ TEST(MeasurePrintImageTest, ReportsSizeAndInkRates)
     const Bitmap cut = Bitmap::copyOf(eight.data(), 70);
     EXPECT_EQ(MeasurePrintImage(cut, 360, blackRed),
               "Size:0.28x0.14mm(4x2dot), Ink rate:1st=0.00% 2nd=0.00%");
+}
+
+// The ink rates count the ink the printer puts on paper: the library's picture of a source that
+// is black on its left half and white on its right, with two inks and with Monochrome in
+// either colour (whose one-ink picture names that colour in its table).
+TEST_F(PicturePipelineTest, InkRatesCountTheInkActuallyUsed)
+{
+    test::WriteBitmap(state_.sourcePath, MakePicture24(8, 2, [](int x, int) { return x < 4 ? 0x000000u : 0xFFFFFFu; }));
+    const std::uint32_t blackRed[2] = {0x00000000, 0x000000FF};
+    const struct {
+        int monochrome;
+        int monochromeColour;
+        const char* rates;
+    } cases[] = {
+        {0, 0, "1st=50.00% 2nd=0.00%"},
+        {1, 0, "1st=50.00% 2nd=0.00%"},
+        {1, 1, "1st=0.00% 2nd=50.00%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.monochrome) + "/" + std::to_string(c.monochromeColour));
+        state_.monochrome = c.monochrome;
+        ApplyInkSetting(state_, c.monochromeColour);
+        const Bitmap print = PreparePrintImage(state_);
+        ASSERT_TRUE(headerOf(print).valid);
+        EXPECT_EQ(MeasurePrintImage(print, 180, blackRed),
+                  std::string("Size:1.13x0.28mm(8x2dot), Ink rate:") + c.rates);
+    }
 }
 
 TEST(PaintPreviewPanelTest, PaintsWhiteInsideTheFrameAndThePictureUnscaled)

@@ -2,6 +2,7 @@
 // BMP: the same bytes PreparePrintImage yields for the same settings, on every shipped model.
 #include "tool/LogoRender.h"
 #include "tool/Pipeline.h"
+#include "tool/PrintToFile.h"
 #include "tool/ToolStrings.h"
 
 #include "LogoTestFiles.h"
@@ -166,6 +167,27 @@ TEST_F(PrintToFileTest, RefusesWhatTheDialogCouldNotChoose)
                                        "--defs", QString::fromStdString(kDefinitions)});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("The specified image file cannot be read."), std::string::npos) << run.err;
+}
+
+// A typed ".BMP" or ".BIN" decides what is written whatever filter is chosen; only a name
+// without one of them takes the filter's type.
+TEST(PrintToFileType, TypedExtensionDecidesBeforeTheFilter)
+{
+    const struct {
+        const char* path;
+        int filter;
+        PrintToFileType type;
+    } cases[] = {
+        {"/out/typed.bin", kBitmapFilter, PrintToFileType::CommandFile},
+        {"/out/typed.BMP", kCommandFileFilter, PrintToFileType::Bitmap},
+        {"/out/Logo.Bin", kCommandFileFilter, PrintToFileType::CommandFile},
+        {"/out/noext", kCommandFileFilter, PrintToFileType::CommandFile},
+        {"/out/noext", kBitmapFilter, PrintToFileType::Bitmap},
+        {"/out.bin/noext", kBitmapFilter, PrintToFileType::Bitmap},
+        {"/out/logo.bin.txt", kBitmapFilter, PrintToFileType::Bitmap},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintToFileTypeOf(c.path, c.filter), c.type) << c.path << " filter " << c.filter;
 }
 
 }  // namespace

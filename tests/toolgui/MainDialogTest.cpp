@@ -446,8 +446,9 @@ TEST_F(MainDialogTest, PrintToFileAsCommandFileRunsTheKeyDialogWithoutAPrinter)
     auto state = makeState();
     auto dialog = makeDialog(*state);
     child<QLineEdit>(dialog.get(), "sourceFile")->setText(QString::fromStdString(picture));
-    chosenPath_ = folder_.file("logo.BIN");
-    chosenFilter_ = 2;
+    // The typed extension decides, not the bitmap filter left selected.
+    chosenPath_ = folder_.file("typed.bin");
+    chosenFilter_ = 1;
     bool keyDialogSeen = false;
     WhenModalOpens([&](QWidget* modal) {
         auto* keyIn = qobject_cast<KeyInDialog*>(modal);
@@ -482,16 +483,72 @@ TEST_F(MainDialogTest, PrintToFileAsCommandFileRunsTheKeyDialogWithoutAPrinter)
     EXPECT_EQ(command, fileBytes(expected));
 }
 
-TEST_F(MainDialogTest, PreviewWithoutPictureShowsMessage15)
+TEST_F(MainDialogTest, DamagedOrMislabelledSourceIsReportedWhenChosenAndLeavesTheOutputsDisabled)
 {
-    const std::string broken = folder_.write("broken.bmp", "not a picture");
+    const std::string good = WriteTwoColourPicture(folder_.file("good.bmp"), 90, 30);
+    const auto goodBytes = fileBytes(good);
+    const auto jpegBytes = fileBytes(VRN_SOURCE_DIR "/data/samples/logo.jpg");
+    ASSERT_FALSE(jpegBytes.empty());
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"cut.bmp", std::vector<std::uint8_t>(goodBytes.begin(), goodBytes.begin() + 300)},
+        {"jpeg-data.bmp", jpegBytes},
+        {"bmp-data.jpg", goodBytes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder_.file(c.name);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
+                                                    static_cast<std::streamsize>(c.bytes.size()));
+        messages_.clear();
+        auto state = makeState();
+        auto dialog = makeDialog(*state);
+        child<QLineEdit>(dialog.get(), "sourceFile")->setText(QString::fromStdString(path));
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{ToolString(IDS_UNREADABLE_FILE)});
+        EXPECT_EQ(state->sourceType, -1);
+        for (const char* name : kOutputButtons)
+            EXPECT_FALSE(enabled(dialog.get(), name)) << name;
+    }
+}
+
+TEST_F(MainDialogTest, SourceDamagedAfterChoosingIsNeverCalledAMemoryShortage)
+{
+    const std::string picture = WriteTwoColourPicture(folder_.file("logo.bmp"), 90, 30);
     auto state = makeState();
     auto dialog = makeDialog(*state);
-    child<QLineEdit>(dialog.get(), "sourceFile")->setText(QString::fromStdString(broken));
+    child<QLineEdit>(dialog.get(), "sourceFile")->setText(QString::fromStdString(picture));
     ASSERT_TRUE(enabled(dialog.get(), "preview"));
-    EXPECT_TRUE(state->rightPicture.empty());
+    folder_.write("logo.bmp", "BM but cut short");
+
     QTest::mouseClick(child<QPushButton>(dialog.get(), "preview"), Qt::LeftButton);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{ToolString(IDS_NO_MEMORY)});
+    chosenPath_ = folder_.file("out.bmp");
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "printToFile"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "testPrint"), Qt::LeftButton);
+    const std::string unreadable = ToolString(IDS_UNREADABLE_FILE);
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{unreadable, unreadable, unreadable}));
+}
+
+// "Preview..." titles the picture with the share of each ink the printer uses: Monochrome in
+// the 2nd colour is 2nd colour ink, not 1st.
+TEST_F(MainDialogTest, PreviewTitleCountsMonochromeInkInTheColourChosen)
+{
+    const std::string picture = WriteTwoColourPicture(folder_.file("logo.bmp"), 90, 30);
+    auto state = makeState();
+    auto dialog = makeDialog(*state);
+    child<QLineEdit>(dialog.get(), "sourceFile")->setText(QString::fromStdString(picture));
+    QTest::mouseClick(child<QCheckBox>(dialog.get(), "monochrome"), Qt::LeftButton);
+    child<QComboBox>(dialog.get(), "monochromeColour")->setCurrentIndex(1);  // Red
+    ASSERT_EQ(state->params.inkCount, 1);
+    QString title;
+    WhenModalOpens([&](QWidget* preview) {
+        title = preview->windowTitle();
+        preview->close();
+    });
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "preview"), Qt::LeftButton);
+    // Black and red bars, each a third of the picture, become the one ink.
+    EXPECT_EQ(title, QStringLiteral("Size:12.70x4.23mm(90x30dot), Ink rate:1st=0.00% 2nd=66.67%"));
 }
 
 TEST_F(MainDialogTest, EditorThatCannotStartShowsMessage26)

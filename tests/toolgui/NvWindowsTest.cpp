@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <thread>
 
@@ -87,6 +89,24 @@ TEST_F(NvWindowsTest, KeyDialogRefusesAnythingButTwoPrintableCharactersWithoutOp
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
     EXPECT_EQ(printer_.bytesReceived(), 0u);
+}
+
+// The dialog offers "00" selected, so that the key typed replaces it; Enter registers.
+TEST_F(NvWindowsTest, KeyTypedIntoTheDialogIsTheKeyRegistered)
+{
+    usePictureSource();
+    KeyInDialog dialog(*state_, nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(dialog.keyEdit()->hasFocus());
+    EXPECT_EQ(dialog.keyEdit()->selectedText(), QStringLiteral("00"));
+    QTest::keyClicks(dialog.keyEdit(), QStringLiteral("01"));
+    EXPECT_EQ(dialog.keyEdit()->text(), QStringLiteral("01"));
+    QTest::keyClick(dialog.keyEdit(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return printer_.keys() == std::vector<NvKey>{key("01")}; }));
 }
 
 TEST_F(NvWindowsTest, KeyDialogRefusesAKeyThePrinterHoldsAndRegistersANewOne)
@@ -181,6 +201,44 @@ TEST_F(NvWindowsTest, SelectAllOnOneKeyAndAnEmptyPrinter)
     EXPECT_TRUE(child<QPushButton>(&dialog, "print")->isEnabled());
 }
 
+// A printer that never answers: the list request waits for its time-out on a worker while the
+// dialog keeps processing events, stays disabled, and ends with the same message as before.
+TEST_F(NvWindowsTest, SilentPrinterLeavesTheWindowResponsiveUntilTheTimeOut)
+{
+    VirtualPrinterOptions options;
+    options.silent = true;
+    VirtualPrinter silent(options);
+    std::string error;
+    const int port = silent.listenTcp("127.0.0.1", 0, error);
+    ASSERT_GT(port, 0) << error;
+    std::thread server([&] { silent.run(); });
+    CurrentPortSettings().networkPort = port;
+
+    NvManageDialog dialog(*state_, nullptr);
+    dialog.show();
+    int ticks = 0;
+    bool disabledMeanwhile = true;
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        ++ticks;
+        disabledMeanwhile = disabledMeanwhile && !dialog.isEnabled();
+    });
+    heartbeat.start(50);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    dialog.getKeycodeLists();
+    const qint64 took = elapsed.elapsed();
+    heartbeat.stop();
+    silent.stop();
+    server.join();
+
+    EXPECT_GE(took, 2900) << "the read time-out is unchanged";
+    EXPECT_GE(ticks, 20) << "events were processed while the printer stayed silent";
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{ToolString(IDS_KEY_LIST_FAILED)});
+}
+
 TEST_F(NvWindowsTest, PortThatCannotOpenShowsMessage34)
 {
     CurrentPortSettings().networkPort = 1;  // nothing listens there
@@ -188,7 +246,8 @@ TEST_F(NvWindowsTest, PortThatCannotOpenShowsMessage34)
     manage.getKeycodeLists();
     KeyInDialog keyIn(*state_, nullptr);
     keyIn.execute();
-    const std::string failed = ToolString(IDS_PORT_FAILED);
+    // The second line names the address that was tried.
+    const std::string failed = std::string(ToolString(IDS_PORT_FAILED)) + "\n127.0.0.1:1";
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{failed, failed}));
     EXPECT_EQ(keyIn.result(), QDialog::Rejected);
 }

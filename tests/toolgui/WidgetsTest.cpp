@@ -8,8 +8,10 @@
 #include "platform/gui/QtMessageSink.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 namespace vrn::test {
@@ -22,6 +24,16 @@ TEST(ImgFilterList, PairsNamesWithTheirPatterns)
                            "VARNO Logo File(*.QLF) (*.QLF)"}));
     EXPECT_EQ(ImgFilterList(ToolString(IDS_OUTPUT_FILTER)),
               (QStringList{"Bitmap File(*.BMP) (*.BMP)", "VRN/POS Command File(*.BIN) (*.BIN)"}));
+}
+
+TEST(FilterExtension, IsTheFirstPatternsExtension)
+{
+    const QStringList filters = ImgFilterList(ToolString(IDS_SOURCE_FILTER)) + ImgFilterList(ToolString(IDS_OUTPUT_FILTER));
+    QStringList extensions;
+    for (const QString& filter : filters)
+        extensions << FilterExtension(filter);
+    EXPECT_EQ(extensions, (QStringList{"BMP", "JPG", "QLF", "BMP", "BIN"}));
+    EXPECT_EQ(FilterExtension(QStringLiteral("All (*)")), QString());
 }
 
 TEST(ImgExtensionAccepted, ComparesTheLastExtensionWithoutCase)
@@ -82,6 +94,36 @@ TEST_F(ChooseFileTest, RefusedNameKeepsTheDialogOpen)
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(messages_.messages().size(), 2u);
+}
+
+// The filter list shows each pattern once, and a name typed without extension takes the
+// chosen filter's: "noext" with the command-file filter is "noext.BIN", not "noext.BMP".
+TEST_F(ChooseFileTest, FiltersShowTheirPatternsOnceAndTheDefaultExtensionFollowsTheFilter)
+{
+    ImgFileDialog description;
+    description.open = false;
+    description.filter = ToolString(IDS_OUTPUT_FILTER);
+    description.initialFolder = folder_.path();
+    description.defaultExtension = "BMP";
+    description.extensions = "BMP,BIN";
+    ImgChooseFileDialog dialog(nullptr, description, ToolString(IDS_INVALID_FILE_NAME));
+    dialog.show();
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    QStringList shown;
+    for (int i = 0; i < types->count(); ++i)
+        shown << types->itemText(i);
+    EXPECT_EQ(shown, (QStringList{"Bitmap File(*.BMP)", "VRN/POS Command File(*.BIN)"}));
+
+    QTest::keyClick(types, Qt::Key_Down);  // the user picks the command-file filter
+    EXPECT_EQ(dialog.selectedFilterIndex(), 2);
+    dialog.selectFile(QStringLiteral("noext"));
+    ASSERT_EQ(dialog.selectedFiles().size(), 1);
+    EXPECT_EQ(dialog.selectedFiles().first().toStdString(), folder_.file("noext.BIN"));
+    QTest::keyClick(types, Qt::Key_Up);
+    EXPECT_EQ(dialog.selectedFilterIndex(), 1);
+    dialog.selectFile(QStringLiteral("noext"));
+    EXPECT_EQ(dialog.selectedFiles().first().toStdString(), folder_.file("noext.BMP"));
 }
 
 TEST_F(ChooseFileTest, QtSinkShowsABoxWithTheCaptionAndReturnsTheButton)

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vrn {
 
@@ -13,7 +14,22 @@ struct ToolStartup {
     std::string commandLine;        // the options, as one text
     std::string definitionsFolder;  // "" : beside the program, then the installed folder
     std::string editorPath;         // the editor's program, "" when there is none
+    std::string sourcePath;         // a picture or logo file to open with, "" for none
 };
+
+// The program's arguments: the options ("-pnQXR5000", "-cpCOM2", ...) joined into the one
+// text the options are searched in, and the first argument that is not an option as the
+// source to open with. Keeping the source out of the options' text means a path that happens
+// to contain "-pn" selects nothing.
+struct ToolArguments {
+    std::string options;
+    std::string source;
+    bool help = false;  // "--help" or "-h"
+};
+ToolArguments ParseToolArguments(const std::vector<std::string>& arguments);
+
+// What "vrnltool --help" prints.
+const char* ToolUsage();
 
 // Steps before the dialog: the state with its definitions, defaults and start-up selection.
 // Null (after message 15 or 16) when the tool cannot start.

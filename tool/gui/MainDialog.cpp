@@ -5,6 +5,7 @@
 #include "printer/gui/KeyInDialog.h"
 #include "printer/gui/NvManageDialog.h"
 #include "tool/LogoRender.h"
+#include "tool/PrintToFile.h"
 #include "tool/ToolSettings.h"
 #include "tool/ToolStrings.h"
 #include "platform/gui/CentreOnScreen.h"
@@ -12,6 +13,7 @@
 #include "tool/gui/PreviewPanel.h"
 #include "tool/gui/PreviewWindow.h"
 #include "tool/gui/StartEditor.h"
+#include "platform/gui/OffWindowThread.h"
 #include "platform/gui/WaitCursor.h"
 
 #include <QButtonGroup>
@@ -21,6 +23,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +108,15 @@ QComboBox* makeList(const char* name)
     return list;
 }
 
+// A control the dialog shows only for some sources, objects or ports still takes its room
+// while hidden.
+void keepPlaceWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 QPushButton* makeButton(const char* name, const char* text)
 {
     auto* button = new QPushButton(QString::fromUtf8(text));
@@ -141,16 +153,29 @@ MainDialog::MainDialog(ToolState& state, std::string editorPath, QWidget* parent
     setWindowTitle(QString::fromLatin1(kDialogCaption));
     setSizeGripEnabled(true);
 
+    // Wide rather than tall, so that the whole dialog fits a laptop screen of 768 lines with a
+    // desktop panel: printer, interface and the two previews side by side above the
+    // properties. Controls that come and go keep their place (keepPlaceWhenHidden), so the
+    // dialog opens at its final size and nothing moves when another object is selected.
+    auto* sourceAndPanels = new QVBoxLayout;
+    sourceAndPanels->addWidget(buildSourceRow());
+    sourceAndPanels->addWidget(buildPanels());
+    sourceAndPanels->addStretch(1);
     auto* top = new QHBoxLayout;
-    top->addWidget(buildPrinterGroup(), 3);
-    top->addWidget(buildInterfaceGroup(), 2);
+    top->addWidget(buildPrinterGroup(), 1);
+    top->addWidget(buildInterfaceGroup(), 1);
+    top->addLayout(sourceAndPanels);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(buildSourceRow());
-    layout->addWidget(buildPanels());
     layout->addWidget(buildPropertiesGroup(), 1);
     layout->addWidget(buildButtons());
+
+    for (QWidget* optional : std::initializer_list<QWidget*>{
+             serialLabels_[0], serialLabels_[1], serialLabels_[2], serialLabels_[3], baudRate_, dataLength_,
+             parity_, handshake_, driverLabel_, driver_, objectList_, textLabel_, text_, textColourLabel_,
+             textColour_, fit_, monochrome_, monochromeColour_, methodBox_, reviseGroup_, attachGroup_})
+        keepPlaceWhenHidden(optional);
 
     connectControls();
     initialise();
@@ -324,6 +349,7 @@ QWidget* MainDialog::buildConversionControls()
 QGroupBox* MainDialog::buildAttachGroup()
 {
     attachGroup_ = new QGroupBox(tr("Color Attach(at every brightness level)"));
+    attachGroup_->setObjectName(QStringLiteral("attach"));
     auto* grid = new QGridLayout(attachGroup_);
     automatic_ = new QRadioButton(tr("Automatic"));
     manual_ = new QRadioButton(tr("Manual"));
@@ -379,6 +405,7 @@ QWidget* MainDialog::buildButtons()
 void MainDialog::connectControls()
 {
     connect(source_, &QLineEdit::textChanged, this, [this] { onSourceChanged(); });
+    connect(source_, &QLineEdit::editingFinished, this, [this] { applySourceField(); });
     connect(browse_, &QPushButton::clicked, this, [this] { onBrowse(); });
     connect(name_, &QComboBox::currentIndexChanged, this, [this](int i) { onNameChanged(i); });
     connect(paperWidth_, &QComboBox::currentIndexChanged, this, [this](int i) { onPaperWidthChanged(i); });
@@ -619,6 +646,20 @@ void MainDialog::onSourceChanged()
     const std::string path = source_->text().toStdString();
     if (path.empty() || !QFileInfo::exists(QString::fromStdString(path)))
         return;
+    loadSource(path);
+}
+
+// Enter in the field, or leaving it, applies a path that typing has not loaded yet (a file
+// that appeared since, say); the source already loaded is not loaded again, which would
+// discard the edits made to a logo's objects.
+void MainDialog::applySourceField()
+{
+    if (source_->text().toStdString() != state_.sourcePath)
+        onSourceChanged();
+}
+
+void MainDialog::loadSource(const std::string& path)
+{
     state_.sourcePath = path;
     state_.sourceType = ImgFileType(path.c_str());
     state_.logo.clear();
@@ -629,9 +670,52 @@ void MainDialog::onSourceChanged()
     }
     {
         const WaitCursor wait;
-        prepareBoth();
+        const PreviewPanels panels = previewPanels();
+        // A source that cannot be shown is said so now, and counts as none: its buttons stay
+        // disabled instead of failing later with a misleading message.
+        if (!PrepareSourcePreview(state_, panels) && state_.sourceType != -1) {
+            const int message = PreparationFailureMessage();
+            state_.sourceType = -1;
+            state_.logo.clear();
+            ShowMessage(message);
+        }
+        PrepareProcessedPreview(state_, panels);
         UpdatePropertyControls();
     }
+    leftPanel_->update();
+    rightPanel_->update();
+}
+
+void MainDialog::chooseSource(const std::string& path)
+{
+    if (!QFileInfo(QString::fromStdString(path)).isFile() || ImgFileType(path.c_str()) < 0) {
+        ShowMessage(IDS_UNREADABLE_FILE);
+        return;
+    }
+    const QString chosen = QString::fromStdString(path);
+    if (chosen == source_->text()) {
+        loadSource(path);
+        return;
+    }
+    source_->setText(chosen);
+}
+
+void MainDialog::keyPressEvent(QKeyEvent* event)
+{
+    // In a text field Enter applies the field and Escape leaves it; neither ends the tool,
+    // which a dialog would do with its default button and its Escape.
+    if (QWidget* field = qobject_cast<QLineEdit*>(focusWidget())) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: event->accept(); return;
+        case Qt::Key_Escape:
+            field->clearFocus();
+            event->accept();
+            return;
+        default: break;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 ImgFileDialog MainDialog::fileDialogAt(const std::string& path) const
@@ -654,12 +738,7 @@ void MainDialog::onBrowse()
     dialog.extensions = "BMP,RLE,JPG,QLF";
     if (!chooser_(this, dialog, ToolString(IDS_INVALID_FILE_NAME)))
         return;
-    const QString chosen = QString::fromStdString(dialog.path);
-    if (chosen == source_->text()) {
-        onSourceChanged();
-        return;
-    }
-    source_->setText(chosen);
+    chooseSource(dialog.path);
 }
 
 void MainDialog::onNameChanged(int index)
@@ -772,9 +851,8 @@ void MainDialog::onPreview()
 
 void MainDialog::onTestPrint()
 {
-    const WaitCursor wait;
     StoreSelections();
-    TestPrint(state_);
+    RunOffWindowThread(this, [this] { TestPrint(state_); });
 }
 
 void MainDialog::onPrintToFile()
@@ -783,14 +861,14 @@ void MainDialog::onPrintToFile()
     dialog.open = false;
     dialog.title = ToolString(IDS_SAVE_AS);
     dialog.filter = ToolString(IDS_OUTPUT_FILTER);
-    dialog.filterIndex = 1;
+    dialog.filterIndex = kBitmapFilter;
     dialog.defaultExtension = "BMP";
     dialog.extensions = "BMP,BIN";
     dialog.overwritePrompt = true;
     if (!chooser_(this, dialog, ToolString(IDS_INVALID_FILE_NAME)))
         return;
     state_.outputPath = dialog.path;
-    if (dialog.filterIndex == 2) {
+    if (PrintToFileTypeOf(dialog.path, dialog.filterIndex) == PrintToFileType::CommandFile) {
         state_.printToFile = 1;
         StoreSelections();
         KeyInDialog keyIn(state_, this);
@@ -804,7 +882,7 @@ void MainDialog::onPrintToFile()
         picture = PreparePrintImage(state_);
     }
     if (!picture) {
-        ShowMessage(IDS_NO_MEMORY);
+        ShowMessage(PreparationFailureMessage());
         return;
     }
     // A file that cannot be written goes unreported, as the tool always did.

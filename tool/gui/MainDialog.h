@@ -17,6 +17,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +44,13 @@ public:
 
     // The panel widths and colour selections the pipeline prepares for.
     PreviewPanels previewPanels() const;
+
+    // Chooses `path` as the source, as "&Browse..." does (the program's SOURCE argument too);
+    // a path that names no file of a known type is reported as unreadable.
+    void chooseSource(const std::string& path);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Building the controls.
@@ -88,6 +96,8 @@ private:
 
     // Handlers.
     void onSourceChanged();
+    void applySourceField();
+    void loadSource(const std::string& path);
     void onBrowse();
     void onNameChanged(int index);
     void onPaperWidthChanged(int index);

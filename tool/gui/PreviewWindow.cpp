@@ -155,7 +155,11 @@ void ShowPreviewWindow(QWidget* owner, ToolState& state)
         const WaitCursor wait;
         picture = PrepareZoomImage(state);
     }
-    if (!picture || ImageFromBitmap(picture).isNull()) {
+    if (!picture) {
+        ShowMessage(PreparationFailureMessage());
+        return;
+    }
+    if (ImageFromBitmap(picture).isNull()) {
         ShowMessage(IDS_NO_MEMORY);
         return;
     }

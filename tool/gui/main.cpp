@@ -5,19 +5,35 @@
 #include "tool/gui/StartEditor.h"
 
 #include <QApplication>
-#include <QStringList>
+#include <QFileInfo>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // Help needs no screen: answered before the window system is contacted.
+    if (vrn::ParseToolArguments(std::vector<std::string>(argv + 1, argv + argc)).help) {
+        std::fputs(vrn::ToolUsage(), stdout);
+        return 0;
+    }
+
     QApplication application(argc, argv);
+    // Qt's own options ("-platform offscreen", ...) are gone from these.
+    std::vector<std::string> rest;
+    for (const QString& argument : QApplication::arguments().mid(1))
+        rest.push_back(argument.toLocal8Bit().toStdString());
+    const vrn::ToolArguments arguments = vrn::ParseToolArguments(rest);
     vrn::QtMessageSink messages;
     vrn::SetMessageSink(&messages);
     // Where COM, LPT and NET items lead on this machine, from the user's settings file.
     vrn::RestorePortSettings(vrn::CurrentPortSettings());
 
     vrn::ToolStartup startup;
-    startup.commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' ')).toStdString();
+    startup.commandLine = arguments.options;
     startup.editorPath = vrn::EditorPathBesideTool();
+    // Absolute, because its folder is what "Exit" keeps for the next start.
+    if (!arguments.source.empty())
+        startup.sourcePath = QFileInfo(QString::fromLocal8Bit(arguments.source.c_str())).absoluteFilePath().toStdString();
     const int status = vrn::RunLogoTool(startup);
     vrn::SetMessageSink(nullptr);
     return status;
