@@ -2,11 +2,13 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 
+#include "imaging/ImgFile.h"
 #include "printer/PortSettings.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace vrn::cli {
 namespace {
@@ -57,17 +59,36 @@ void DropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context, 
     g_qtMessageHandler(type, context, message);
 }
 
+// Only the text of a logo file needs Qt's GUI layer (fonts); starting it costs more than a
+// whole picture conversion, so every other run makes do with the core. Logo files are known
+// by their extension everywhere in the system, so an argument naming one decides.
+bool NeedsGuiLayer(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (ImgFileType(argv[i]) == IMG_FILE_LOGO)
+            return true;
+    }
+    return false;
+}
+
+std::unique_ptr<QCoreApplication> StartQt(int& argc, char** argv)
+{
+    if (!NeedsGuiLayer(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    // Logo texts are drawn with Qt's fonts, which need the GUI side even without a screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 }  // namespace
 }  // namespace vrn::cli
 
 int main(int argc, char** argv)
 {
     using namespace vrn::cli;
-    // Logo texts are drawn with Qt's fonts, which need the GUI side even without a screen.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     g_qtMessageHandler = qInstallMessageHandler(DropRuntimeFolderNotice);
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = StartQt(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vrnl"));
     const QStringList arguments = QCoreApplication::arguments();
     // Where the port items lead on this machine, as the tool has them; --device and --host

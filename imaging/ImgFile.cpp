@@ -27,7 +27,7 @@ Bitmap ImgReadFile(const char* path)
     struct stat st {};
     if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
         static_cast<std::uint64_t>(st.st_size) <= ByteBlock::kMaxSize) {
-        block = ByteBlock::allocate(static_cast<std::size_t>(st.st_size));
+        block = ByteBlock::allocate(static_cast<std::size_t>(st.st_size), ByteBlock::Fill::Unset);
         if (block && std::fread(block.data(), 1, block.size(), file) != block.size())
             block.reset();
     }

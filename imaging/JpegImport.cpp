@@ -3,6 +3,7 @@
 #include "imaging/ImgFile.h"
 #include "platform/Endian.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <utility>
@@ -40,6 +41,20 @@ bool supportedColourSpace(const jpeg_decompress_struct& cinfo)
            (cinfo.out_color_space == JCS_GRAYSCALE && cinfo.out_color_components == 1);
 }
 
+// A BMP stores blue, green, red. Where the library can deliver that order itself (the same
+// colour conversion, only the bytes placed the other way round), the rows need no turning
+// afterwards.
+bool deliverBlueFirst(jpeg_decompress_struct& cinfo)
+{
+#ifdef JCS_EXTENSIONS
+    if (cinfo.out_color_space == JCS_RGB) {
+        cinfo.out_color_space = JCS_EXT_BGR;
+        return true;
+    }
+#endif
+    return false;
+}
+
 // Header and (for greyscale) table of the BMP the decoded rows go into; empty when the
 // picture is too large for a block.
 Bitmap allocateBmp(std::uint32_t width, std::uint32_t height, bool grey)
@@ -73,22 +88,29 @@ Bitmap allocateBmp(std::uint32_t width, std::uint32_t height, bool grey)
     return bmp;
 }
 
-// A JPEG decodes top row first into the BMP's bottom-up rows; colour comes out as red,
-// green, blue and is stored as blue, green, red.
-void storeDecodedRows(DecodeJob& job)
+// A JPEG decodes top row first into the BMP's bottom-up rows, as many rows per call as the
+// library hands out at once; colour comes out as red, green, blue unless the library was
+// asked for blue first.
+void storeDecodedRows(DecodeJob& job, bool blueFirst)
 {
     jpeg_decompress_struct& cinfo = job.cinfo;
     const bool grey = cinfo.out_color_space == JCS_GRAYSCALE;
     const std::uint64_t rowSize = BitmapRowSize(grey ? 8 : 24, cinfo.output_width);
     std::uint8_t* pixels = job.bmp.data() + readLe32(job.bmp.data() + BF_OFFBITS);
+    constexpr int kBatch = 16;
     while (cinfo.output_scanline < cinfo.output_height) {
-        std::uint8_t* row = pixels + (cinfo.output_height - 1 - cinfo.output_scanline) * rowSize;
-        JSAMPROW rows[1] = {row};
-        if (jpeg_read_scanlines(&cinfo, rows, 1) != 1)
+        JSAMPROW rows[kBatch];
+        const JDIMENSION first = cinfo.output_scanline;
+        const int count = static_cast<int>(std::min<JDIMENSION>(kBatch, cinfo.output_height - first));
+        for (int i = 0; i < count; ++i)
+            rows[i] = pixels + (cinfo.output_height - 1 - (first + i)) * rowSize;
+        const JDIMENSION read = jpeg_read_scanlines(&cinfo, rows, static_cast<JDIMENSION>(count));
+        if (read == 0)
             break;  // finishing then reports the missing rows as a fatal error
-        if (!grey)
-            for (std::uint8_t* px = row; px < row + 3 * std::size_t{cinfo.output_width}; px += 3)
-                std::swap(px[0], px[2]);
+        if (!grey && !blueFirst)
+            for (JDIMENSION i = 0; i < read; ++i)
+                for (std::uint8_t* px = rows[i]; px < rows[i] + 3 * std::size_t{cinfo.output_width}; px += 3)
+                    std::swap(px[0], px[2]);
     }
 }
 
@@ -109,8 +131,9 @@ bool runDecode(DecodeJob& job, const Bitmap& jpeg)
     job.bmp = allocateBmp(cinfo.output_width, cinfo.output_height, cinfo.out_color_space == JCS_GRAYSCALE);
     if (!job.bmp)
         return false;
+    const bool blueFirst = deliverBlueFirst(cinfo);
     jpeg_start_decompress(&cinfo);
-    storeDecodedRows(job);
+    storeDecodedRows(job, blueFirst);
     jpeg_finish_decompress(&cinfo);
     return true;
 }

@@ -1,7 +1,11 @@
 #include "imgproc/ImgProc.h"
 
 #include "platform/Endian.h"
+#include "platform/RowRanges.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -14,7 +18,7 @@ constexpr std::uint8_t kWhiteIndexOneInk = 1;
 int Luminance(const ClassColour& c) { return (38 * c.red + 75 * c.green + 14 * c.blue) >> 7; }
 
 // Colour index per level value (0..15).
-using LevelMap = std::uint8_t[16];
+using LevelMap = std::array<std::uint8_t, 16>;
 
 struct Palette {
     ClassColour entry[3] = {};
@@ -67,33 +71,6 @@ void WriteColourTable(std::uint8_t* block, const Palette& palette, std::int64_t 
     }
 }
 
-// The result's pixel rows and how to store one colour index.
-struct PackedPixels {
-    std::uint8_t* pixels;
-    std::size_t rowSize;
-    bool oneBit;  // one ink: bit 1 for white (index 1), else bit 0; two inks: a byte per index
-};
-
-// Writes the colour index of every level in one rectangle of the picture.
-void MapRectangle(const std::uint8_t* levels, std::size_t levelRowSize, const PackedPixels& out,
-                  std::int32_t x0, std::int32_t y0, std::int32_t width, std::int32_t height,
-                  const LevelMap& map)
-{
-    for (std::int32_t y = y0; y < y0 + height; ++y) {
-        const std::uint8_t* level = levels + static_cast<std::size_t>(y) * levelRowSize;
-        std::uint8_t* row = out.pixels + static_cast<std::size_t>(y) * out.rowSize;
-        if (out.oneBit) {
-            for (std::int32_t x = x0; x < x0 + width; ++x) {
-                if (map[level[x] & 15] == kWhiteIndexOneInk)
-                    row[x >> 3] |= static_cast<std::uint8_t>(0x80u >> (x & 7));
-            }
-        } else {
-            for (std::int32_t x = x0; x < x0 + width; ++x)
-                row[x] = map[level[x] & 15];
-        }
-    }
-}
-
 // Manual attachment: level v takes level-table entry v / 2; the high byte serves one ink, the
 // low byte two inks, where the table's "1st colour" must keep meaning colours[0] after the
 // palette swap.
@@ -119,26 +96,127 @@ void ThresholdLevelMap(std::uint8_t threshold, std::int64_t colourCount, LevelMa
         map[v] = AutomaticIndex(v, threshold, colourCount);
 }
 
-bool AttachByBlocks(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t width,
-                    std::int32_t height, std::int64_t colourCount, const PackedPixels& out)
+// Level maps of all blocks: one map per block column and block row (a single map for manual
+// attachment).
+struct BlockMaps {
+    BlockGrid grid;
+    std::vector<LevelMap> maps;  // row x columns + column, or one
+    const LevelMap& of(std::int32_t row, std::int32_t column) const
+    {
+        return maps.size() == 1 ? maps[0] : maps[static_cast<std::size_t>(row) * grid.columns + column];
+    }
+};
+
+// With one ink a map only tells white from ink: bit v of the mask is set when level v is white.
+std::uint16_t WhiteMaskOf(const LevelMap& map)
 {
-    std::vector<std::uint8_t> thresholds;
+    std::uint16_t mask = 0;
+    for (int v = 0; v < 16; ++v)
+        mask |= static_cast<std::uint16_t>(map[v] == kWhiteIndexOneInk ? 1u << v : 0u);
+    return mask;
+}
+
+// For every block row, the white mask of each pixel's block.
+std::vector<std::uint16_t> PixelWhiteMasks(const BlockMaps& blocks, std::int32_t width)
+{
+    std::vector<std::uint16_t> masks(static_cast<std::size_t>(blocks.grid.rows) * static_cast<std::size_t>(width));
+    auto pixel = masks.begin();
+    for (std::int32_t row = 0; row < blocks.grid.rows; ++row) {
+        for (std::int32_t column = 0; column < blocks.grid.columns; ++column) {
+            const std::int32_t blockWidth = blocks.grid.blockWidth(column);
+            std::fill(pixel, pixel + blockWidth, WhiteMaskOf(blocks.of(row, column)));
+            pixel += blockWidth;
+        }
+    }
+    return masks;
+}
+
+// Packing rows [begin, end) of the level image, each row into the start of its own level row:
+// every byte is written only after the levels it replaces have been read, and the rows stay
+// independent of each other.
+struct PackJob {
+    std::uint8_t* levels;
+    std::size_t levelRowSize;
+    std::size_t outRowSize;
+    std::int32_t width;
+    bool oneBit;  // one ink: bit 1 (most significant first) for white, else a byte per index
+    const BlockMaps* blocks;
+    const std::uint16_t* whiteMasks;  // one ink: per block row, the white mask of each pixel's block
+
+    std::int32_t blockRowOf(std::int32_t y) const { return std::min(y / kBlockSize, blocks->grid.rows - 1); }
+
+    void indexRow(std::uint8_t* row, std::int32_t blockRow) const
+    {
+        for (std::int32_t column = 0, x = 0; column < blocks->grid.columns; ++column) {
+            const LevelMap& map = blocks->of(blockRow, column);
+            const std::int32_t end = x + blocks->grid.blockWidth(column);
+            for (; x < end; ++x)
+                row[x] = map[row[x] & 15];
+        }
+        std::fill(row + width, row + outRowSize, 0);
+    }
+
+    void bitRow(std::uint8_t* row, const std::uint16_t* whiteMasks) const
+    {
+        std::int32_t x = 0;
+        for (; x + 8 <= width; x += 8) {
+            unsigned byte = 0;
+            for (int i = 0; i < 8; ++i)
+                byte = (byte << 1) | ((whiteMasks[x + i] >> (row[x + i] & 15)) & 1u);
+            row[x >> 3] = static_cast<std::uint8_t>(byte);
+        }
+        std::int32_t filled = x >> 3;
+        if (x < width) {
+            unsigned byte = 0;
+            for (int i = 0; i < 8; ++i)
+                byte = (byte << 1) | (x + i < width ? (whiteMasks[x + i] >> (row[x + i] & 15)) & 1u : 0u);
+            row[filled++] = static_cast<std::uint8_t>(byte);
+        }
+        std::fill(row + filled, row + outRowSize, 0);
+    }
+
+    void run(std::int32_t begin, std::int32_t end) const
+    {
+        for (std::int32_t y = begin; y < end; ++y) {
+            std::uint8_t* row = levels + static_cast<std::size_t>(y) * levelRowSize;
+            const std::int32_t blockRow = blockRowOf(y);
+            if (oneBit)
+                bitRow(row, whiteMasks + static_cast<std::size_t>(blockRow) * static_cast<std::size_t>(width));
+            else
+                indexRow(row, blockRow);
+        }
+    }
+};
+
+bool BlockMapsOf(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t width,
+                 std::int32_t height, std::int64_t colourCount, const Palette& palette,
+                 const std::uint16_t* levelTable, BlockMaps& blocks)
+{
+    blocks.grid = BlockGridOf(width, height);
     try {
-        thresholds = BlockThresholds(levels, width, height);
+        if (levelTable) {
+            blocks.maps.resize(1);
+            ManualLevelMap(levelTable, colourCount, palette.swapped, blocks.maps[0]);
+            return true;
+        }
+        const std::vector<std::uint8_t> thresholds = BlockThresholds(levels, levelRowSize, width, height);
+        blocks.maps.resize(thresholds.size());
+        for (std::size_t i = 0; i < thresholds.size(); ++i)
+            ThresholdLevelMap(thresholds[i], colourCount, blocks.maps[i]);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    const BlockGrid grid = BlockGridOf(width, height);
-    LevelMap map;
-    for (std::int32_t row = 0; row < grid.rows; ++row) {
-        for (std::int32_t column = 0; column < grid.columns; ++column) {
-            ThresholdLevelMap(thresholds[static_cast<std::size_t>(row) * grid.columns + column],
-                              colourCount, map);
-            MapRectangle(levels, levelRowSize, out, column * kBlockSize, row * kBlockSize,
-                         grid.blockWidth(column), grid.blockHeight(row), map);
-        }
-    }
     return true;
+}
+
+void WriteResultHeader(std::uint8_t* block, std::int32_t width, std::int32_t height,
+                       std::int64_t colourCount, const Palette& palette, std::uint32_t offBits,
+                       std::uint32_t sizeImage)
+{
+    std::fill(block, block + offBits, 0);
+    WriteHeader(block, width, height, static_cast<std::uint32_t>(colourCount), colourCount == 2 ? 1 : 8,
+                offBits, sizeImage);
+    WriteColourTable(block, palette, colourCount);
 }
 
 }  // namespace
@@ -164,39 +242,82 @@ ClassColour PaletteColourOf(std::uint32_t colour)
     }
 }
 
+bool AttachAndPackInPlace(Bitmap& block, std::size_t levelsOffset, std::size_t levelRowSize,
+                          std::int32_t width, std::int32_t height, std::int64_t colourCount,
+                          const std::uint32_t* colours, const std::uint16_t* levelTable)
+{
+    if (width <= 0 || height <= 0 || colourCount < 2 || !colours || !block)
+        return false;
+    const bool oneBit = colourCount == 2;
+    const std::uint64_t rowSize = BitmapRowSize(oneBit ? 1 : 8, width);
+    // Sizes in 64 bits: a huge ink count or picture must fail the allocation, not wrap.
+    const std::uint64_t offBits = kHeaderSize + 4 * static_cast<std::uint64_t>(colourCount);
+    const std::uint64_t sizeImage = rowSize * static_cast<std::uint64_t>(height);
+    const std::uint64_t levelBytes = levelsOffset + levelRowSize * static_cast<std::uint64_t>(height);
+    if (offBits + sizeImage > ByteBlock::kMaxSize || levelRowSize < BitmapRowSize(8, width) ||
+        levelBytes > block.size())
+        return false;
+    const Palette palette = PaletteOf(colourCount, colours);
+    std::uint8_t* levels = block.data() + levelsOffset;
+    BlockMaps blocks;
+    if (!BlockMapsOf(levels, levelRowSize, width, height, colourCount, palette, levelTable, blocks))
+        return false;
+
+    std::vector<std::uint16_t> whiteMasks;
+    try {
+        if (oneBit)
+            whiteMasks = PixelWhiteMasks(blocks, width);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    const PackJob job{levels, levelRowSize, static_cast<std::size_t>(rowSize), width, oneBit, &blocks, whiteMasks.data()};
+    ForRowRanges(height, levelRowSize, [&](int, std::int32_t begin, std::int32_t end) { job.run(begin, end); });
+    // Packed rows are never wider than level rows, so in row order each one moves to or
+    // before where it was packed.
+    for (std::int32_t y = 1; y < height; ++y)
+        std::memmove(levels + static_cast<std::size_t>(y) * rowSize, levels + static_cast<std::size_t>(y) * levelRowSize,
+                     static_cast<std::size_t>(rowSize));
+
+    // The header goes in front of the packed rows; a block without room for both (a picture a
+    // few dots wide, a long colour table) hands its rows to a new one.
+    const auto total = static_cast<std::size_t>(offBits + sizeImage);
+    if (total > block.size()) {
+        Bitmap result = ByteBlock::allocate(total, ByteBlock::Fill::Unset);
+        if (!result) {
+            block.reset();
+            return false;
+        }
+        std::memcpy(result.data() + offBits, levels, static_cast<std::size_t>(sizeImage));
+        block = std::move(result);
+    } else if (offBits != levelsOffset) {
+        std::memmove(block.data() + offBits, levels, static_cast<std::size_t>(sizeImage));
+    }
+    WriteResultHeader(block.data(), width, height, colourCount, palette, static_cast<std::uint32_t>(offBits),
+                      static_cast<std::uint32_t>(sizeImage));
+    block.truncate(total);
+    return true;
+}
+
 Bitmap AttachAndPack(std::int32_t width, std::int32_t height, std::int64_t colourCount,
                      const std::uint32_t* colours, const std::uint8_t* levels,
                      const std::uint16_t* levelTable)
 {
     if (width <= 0 || height <= 0 || colourCount < 2 || !colours || !levels)
         return {};
-    const bool oneBit = colourCount == 2;
-    const std::uint64_t rowSize = BitmapRowSize(oneBit ? 1 : 8, width);
-    // Sizes in 64 bits: a huge ink count or picture must fail the allocation, not wrap.
+    // The levels go where the result's rows will start, so that packing needs no move.
     const std::uint64_t offBits = kHeaderSize + 4 * static_cast<std::uint64_t>(colourCount);
-    const std::uint64_t sizeImage = rowSize * static_cast<std::uint64_t>(height);
-    if (offBits + sizeImage > ByteBlock::kMaxSize)
+    const std::uint64_t levelRowSize = BitmapRowSize(8, width);
+    const std::uint64_t levelBytes = levelRowSize * static_cast<std::uint64_t>(height);
+    if (offBits + levelBytes > ByteBlock::kMaxSize)
         return {};
-    Bitmap result = ByteBlock::allocate(static_cast<std::size_t>(offBits + sizeImage));
-    if (!result)
+    Bitmap block = ByteBlock::allocate(static_cast<std::size_t>(offBits + levelBytes), ByteBlock::Fill::Unset);
+    if (!block)
         return {};
-
-    std::uint8_t* block = result.data();
-    WriteHeader(block, width, height, static_cast<std::uint32_t>(colourCount), oneBit ? 1 : 8,
-                static_cast<std::uint32_t>(offBits), static_cast<std::uint32_t>(sizeImage));
-    const Palette palette = PaletteOf(colourCount, colours);
-    WriteColourTable(block, palette, colourCount);
-
-    const PackedPixels out{block + offBits, static_cast<std::size_t>(rowSize), oneBit};
-    const std::size_t levelRowSize = BitmapRowSize(8, width);
-    if (levelTable) {
-        LevelMap map;
-        ManualLevelMap(levelTable, colourCount, palette.swapped, map);
-        MapRectangle(levels, levelRowSize, out, 0, 0, width, height, map);
-    } else if (!AttachByBlocks(levels, levelRowSize, width, height, colourCount, out)) {
+    std::memcpy(block.data() + offBits, levels, static_cast<std::size_t>(levelBytes));
+    if (!AttachAndPackInPlace(block, static_cast<std::size_t>(offBits), static_cast<std::size_t>(levelRowSize),
+                              width, height, colourCount, colours, levelTable))
         return {};
-    }
-    return result;
+    return block;
 }
 
 }  // namespace vrn

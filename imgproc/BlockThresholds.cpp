@@ -1,5 +1,7 @@
 #include "imgproc/ImgProc.h"
 
+#include "platform/RowRanges.h"
+
 #include <algorithm>
 
 namespace vrn {
@@ -100,14 +102,18 @@ struct Neighbourhood {
     }
 };
 
+// The analyses of the block rows around the one being decided: columns entries each.
 struct BlockRows {
-    std::vector<std::uint8_t> previous, current, next;
+    const std::uint8_t* previous;
+    const std::uint8_t* current;
+    const std::uint8_t* next;
+    std::int32_t columns;
 };
 
 Neighbourhood NeighbourhoodOf(const BlockRows& analysis, std::int32_t column)
 {
-    const auto& current = analysis.current;
-    const std::int32_t columns = static_cast<std::int32_t>(current.size());
+    const std::uint8_t* current = analysis.current;
+    const std::int32_t columns = analysis.columns;
     Neighbourhood around;
     std::int32_t right = columns - 1;
     for (std::int32_t j = column + 1; j < columns; ++j) {
@@ -149,12 +155,21 @@ std::uint8_t ThresholdOf(std::uint8_t own, const Neighbourhood& around, std::uin
     return std::min<std::uint8_t>(threshold, kHighestClass);
 }
 
-void AnalyseBlockRow(const std::uint8_t* levels, std::size_t levelRowSize, const BlockGrid& grid,
-                     std::int32_t row, std::vector<std::uint8_t>& analysis)
+// Every block's analysis, block row after block row. The blocks do not depend on each other,
+// so the two halves of the picture can be analysed at once.
+std::vector<std::uint8_t> AnalyseAllBlocks(const std::uint8_t* levels, std::size_t levelRowSize,
+                                           const BlockGrid& grid)
 {
-    for (std::int32_t column = 0; column < grid.columns; ++column)
-        analysis[column] = AnalyseBlock(levels, levelRowSize, column * kBlockSize, row * kBlockSize,
-                                        grid.blockWidth(column), grid.blockHeight(row));
+    const auto columns = static_cast<std::size_t>(grid.columns);
+    std::vector<std::uint8_t> analysis(columns * static_cast<std::size_t>(grid.rows));
+    ForRowRanges(grid.rows, levelRowSize * kBlockSize, [&](int, std::int32_t begin, std::int32_t end) {
+        for (std::int32_t row = begin; row < end; ++row)
+            for (std::int32_t column = 0; column < grid.columns; ++column)
+                analysis[static_cast<std::size_t>(row) * columns + column] =
+                    AnalyseBlock(levels, levelRowSize, column * kBlockSize, row * kBlockSize,
+                                 grid.blockWidth(column), grid.blockHeight(row));
+    });
+    return analysis;
 }
 
 }  // namespace
@@ -162,12 +177,24 @@ void AnalyseBlockRow(const std::uint8_t* levels, std::size_t levelRowSize, const
 std::uint8_t AnalyseBlock(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t x0,
                           std::int32_t y0, std::int32_t blockWidth, std::int32_t blockHeight)
 {
-    std::uint32_t count[kLevels] = {};
+    // Neighbouring pixels mostly share a level; counting them into separate tables keeps
+    // each increment from waiting for the one before.
+    std::uint32_t counts[4][kLevels] = {};
     for (std::int32_t y = y0; y < y0 + blockHeight; ++y) {
         const std::uint8_t* row = levels + static_cast<std::size_t>(y) * levelRowSize;
-        for (std::int32_t x = x0; x < x0 + blockWidth; ++x)
-            ++count[row[x] & (kLevels - 1)];
+        std::int32_t x = x0;
+        for (; x + 4 <= x0 + blockWidth; x += 4) {
+            ++counts[0][row[x] & (kLevels - 1)];
+            ++counts[1][row[x + 1] & (kLevels - 1)];
+            ++counts[2][row[x + 2] & (kLevels - 1)];
+            ++counts[3][row[x + 3] & (kLevels - 1)];
+        }
+        for (; x < x0 + blockWidth; ++x)
+            ++counts[0][row[x] & (kLevels - 1)];
     }
+    std::uint32_t count[kLevels];
+    for (int k = 0; k < kLevels; ++k)
+        count[k] = counts[0][k] + counts[1][k] + counts[2][k] + counts[3][k];
     const float total = static_cast<float>(static_cast<std::int64_t>(blockWidth) * blockHeight);
     float p[kLevels];
     for (int k = 0; k < kLevels; ++k)
@@ -192,35 +219,33 @@ std::uint8_t AnalyseBlock(const std::uint8_t* levels, std::size_t levelRowSize, 
 std::vector<std::uint8_t> BlockThresholds(const std::uint8_t* levels, std::int32_t width,
                                           std::int32_t height)
 {
-    const BlockGrid grid = BlockGridOf(width, height);
-    const std::size_t levelRowSize = BitmapRowSize(8, width);
-    const auto columns = static_cast<std::size_t>(grid.columns);
+    return BlockThresholds(levels, BitmapRowSize(8, width), width, height);
+}
 
-    BlockRows analysis{std::vector<std::uint8_t>(columns, kUndetermined),
-                       std::vector<std::uint8_t>(columns, kUndetermined),
-                       std::vector<std::uint8_t>(columns, kUndetermined)};
+std::vector<std::uint8_t> BlockThresholds(const std::uint8_t* levels, std::size_t levelRowSize,
+                                          std::int32_t width, std::int32_t height)
+{
+    const BlockGrid grid = BlockGridOf(width, height);
+    const auto columns = static_cast<std::size_t>(grid.columns);
+    const std::vector<std::uint8_t> analysis = AnalyseAllBlocks(levels, levelRowSize, grid);
+    // Above the first and below the last block row nothing is determined.
+    const std::vector<std::uint8_t> undetermined(columns, kUndetermined);
     std::vector<std::uint8_t> thresholds(columns, kStartThreshold);
     std::vector<std::uint8_t> previousThresholds(columns, kStartThreshold);
     std::vector<std::uint8_t> result(columns * static_cast<std::size_t>(grid.rows));
 
-    AnalyseBlockRow(levels, levelRowSize, grid, 0, analysis.current);
     for (std::int32_t row = 0; row < grid.rows; ++row) {
-        if (row + 1 < grid.rows)
-            AnalyseBlockRow(levels, levelRowSize, grid, row + 1, analysis.next);
-        else
-            std::fill(analysis.next.begin(), analysis.next.end(), kUndetermined);
-
+        const std::uint8_t* current = analysis.data() + static_cast<std::size_t>(row) * columns;
+        const BlockRows rows{row > 0 ? current - columns : undetermined.data(), current,
+                             row + 1 < grid.rows ? current + columns : undetermined.data(), grid.columns};
         for (std::int32_t column = 0; column < grid.columns; ++column) {
-            const Neighbourhood around = NeighbourhoodOf(analysis, column);
+            const Neighbourhood around = NeighbourhoodOf(rows, column);
             const std::uint8_t threshold =
-                ThresholdOf(analysis.current[column], around, column > 0 ? thresholds[column - 1] : 0,
+                ThresholdOf(current[column], around, column > 0 ? thresholds[column - 1] : 0,
                             previousThresholds[column], column == 0);
             thresholds[column] = threshold;
             result[static_cast<std::size_t>(row) * columns + column] = threshold;
         }
-
-        std::swap(analysis.previous, analysis.current);
-        std::swap(analysis.current, analysis.next);
         previousThresholds = thresholds;
     }
     return result;

@@ -1,80 +1,100 @@
 #include "imgproc/ImgProc.h"
 
-#include <algorithm>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace vrn {
 namespace {
 
-// Jarvis, Judice and Ninke; the sums are kept undivided and divided by 48 when read.
-constexpr int kKernel[3][5] = {
-    {0, 0, 0, 7, 5},
-    {3, 5, 7, 5, 3},
-    {1, 3, 5, 3, 1},
-};
+// Jarvis, Judice and Ninke, sum 48: a pixel's error goes 7 and 5 to the next two pixels of
+// its row, (3, 5, 7, 5, 3) to the row above it in storage order and (1, 3, 5, 3, 1) to the
+// one after, centred on its own column.
 constexpr int kKernelSum = 48;
-constexpr int kMargin = 2;  // plane columns on either side of the picture
+constexpr int kMargin = 2;  // columns on either side of the picture whose errors stay zero
 
 // The class colours are every combination of blue 0/255, green 0/255 and red
 // 0/85/170/255, so the nearest class is the nearest value per channel. For integer values
 // no channel has a tie, so this is the same choice as the full search with "lowest class
 // wins" on equal distance.
+// Steps are counted rather than branched on: the next pixel waits for this one's error.
 int NearestTwoStep(int v) { return v >= 128 ? 1 : 0; }
-int NearestRedStep(int v)
+int NearestRedStep(int v) { return (v > 42 ? 1 : 0) + (v > 127 ? 1 : 0) + (v > 212 ? 1 : 0); }
+constexpr int kTwoStepValue = 255;
+constexpr int kRedStepValue = 85;
+
+// Every error lies within -127..127 (the nearest class is never further away than that, and a
+// pixel receives at most 48 times the largest error divided by 48), so errors and their sums
+// (within +-6096) fit in 16 bits, and twice as many of them fit in a vector register.
+using Error = std::int16_t;
+
+// The sums the two earlier rows leave on each pixel of the next one. Each pixel gathers what
+// its neighbours scattered, which gives the same integer sums as spreading the errors cell by
+// cell but runs as one vectorisable loop per row, away from the chain of pixel-to-pixel
+// dependencies. `above` and `twoAbove` hold the errors of those rows, interleaved blue,
+// green, red, with the margins; `carried` receives 3 x width sums.
+void GatherFromEarlierRows(const Error* above, const Error* twoAbove, Error* carried, std::size_t count)
 {
-    if (v <= 42)
-        return 0;
-    if (v <= 127)
-        return 1;
-    if (v <= 212)
-        return 2;
-    return 3;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t j = i + 3 * kMargin;  // the same pixel and channel with margins
+        carried[i] = static_cast<Error>(3 * above[j - 6] + 5 * above[j - 3] + 7 * above[j] + 5 * above[j + 3] + 3 * above[j + 6] +
+                     twoAbove[j - 6] + 3 * twoAbove[j - 3] + 5 * twoAbove[j] + 3 * twoAbove[j + 3] +
+                     twoAbove[j + 6]);
+    }
 }
 
 }  // namespace
 
+bool ErrorDiffusionRows(const LevelPass& pass)
+{
+    const std::size_t span = (static_cast<std::size_t>(pass.width) + 2 * kMargin) * 3;
+    const std::size_t count = static_cast<std::size_t>(pass.width) * 3;
+    std::unique_ptr<Error[]> buffer(new (std::nothrow) Error[3 * span]());
+    if (!buffer)
+        return false;
+    Error* above = buffer.get();
+    Error* twoAbove = above + span;
+    Error* carried = twoAbove + span;
+    const ChannelTables& tables = *pass.tables;
+
+    for (std::int32_t y = 0; y < pass.height; ++y) {
+        GatherFromEarlierRows(above, twoAbove, carried, count);
+        // twoAbove has been read for the last time; this row's errors take its place.
+        Error* errors = twoAbove + 3 * kMargin;
+        const std::uint8_t* p = pass.pixels + static_cast<std::size_t>(y) * pass.pixelRowSize;
+        std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
+        // Errors of the previous two pixels of this row, per channel.
+        int last[3] = {0, 0, 0}, beforeLast[3] = {0, 0, 0};
+        for (std::int32_t x = 0; x < pass.width; ++x, p += 3) {
+            const Error* sums = carried + 3 * static_cast<std::size_t>(x);
+            const int blue = tables.blue[p[0]] + (sums[0] + 7 * last[0] + 5 * beforeLast[0]) / kKernelSum;
+            const int green = tables.green[p[1]] + (sums[1] + 7 * last[1] + 5 * beforeLast[1]) / kKernelSum;
+            const int red = tables.red[p[2]] + (sums[2] + 7 * last[2] + 5 * beforeLast[2]) / kKernelSum;
+            const int blueStep = NearestTwoStep(blue), greenStep = NearestTwoStep(green), redStep = NearestRedStep(red);
+            beforeLast[0] = last[0];
+            beforeLast[1] = last[1];
+            beforeLast[2] = last[2];
+            // The class colour is the steps' values, so the error needs no table.
+            last[0] = blue - kTwoStepValue * blueStep;
+            last[1] = green - kTwoStepValue * greenStep;
+            last[2] = red - kRedStepValue * redStep;
+            Error* cell = errors + 3 * static_cast<std::size_t>(x);
+            cell[0] = static_cast<Error>(last[0]);
+            cell[1] = static_cast<Error>(last[1]);
+            cell[2] = static_cast<Error>(last[2]);
+            level[x] = kReducedClasses.classOf[blueStep][greenStep][redStep];
+        }
+        std::swap(above, twoAbove);
+    }
+    return true;
+}
+
 bool QuantiseErrorDiffusion(const std::uint8_t* source, std::uint8_t* target,
                             std::int32_t height, std::int32_t width, std::size_t rowSize)
 {
-    // Three rows of errors, each (width + 4) columns of blue, green, red.
-    const std::size_t planeRow = (static_cast<std::size_t>(width) + 2 * kMargin) * 3;
-    std::unique_ptr<int[]> planes(new (std::nothrow) int[3 * planeRow]());
-    if (!planes)
-        return false;
-    int* rows[3] = {planes.get(), planes.get() + planeRow, planes.get() + 2 * planeRow};
-
-    const std::size_t levelRowSize = BitmapRowSize(8, width);
-    for (std::int32_t y = 0; y < height; ++y) {
-        const std::uint8_t* p = source + static_cast<std::size_t>(y) * rowSize;
-        std::uint8_t* level = target + static_cast<std::size_t>(y) * levelRowSize;
-        for (std::int32_t x = 0; x < width; ++x, p += 3) {
-            const std::size_t here = (static_cast<std::size_t>(x) + kMargin) * 3;
-            int v[3];
-            for (int c = 0; c < 3; ++c)
-                v[c] = p[c] + rows[0][here + c] / kKernelSum;
-            const int k = kReducedClasses.classOf[NearestTwoStep(v[0])][NearestTwoStep(v[1])][NearestRedStep(v[2])];
-            const ClassColour& colour = kClassPalette[k];
-            const int error[3] = {v[0] - colour.blue, v[1] - colour.green, v[2] - colour.red};
-            // Column x + j of a plane row is image column x + j - 2.
-            for (int r = 0; r < 3; ++r) {
-                int* cell = rows[r] + static_cast<std::size_t>(x) * 3;
-                for (int j = 0; j < 5; ++j) {
-                    const int weight = kKernel[r][j];
-                    cell[j * 3 + 0] += weight * error[0];
-                    cell[j * 3 + 1] += weight * error[1];
-                    cell[j * 3 + 2] += weight * error[2];
-                }
-            }
-            level[x] = static_cast<std::uint8_t>(k);
-        }
-        int* done = rows[0];
-        rows[0] = rows[1];
-        rows[1] = rows[2];
-        rows[2] = done;
-        std::fill(done, done + planeRow, 0);
-    }
-    return true;
+    const ChannelTables identity = IdentityTables();
+    const LevelPass pass{source, rowSize, target, BitmapRowSize(8, width), width, height, &identity};
+    return ErrorDiffusionRows(pass);
 }
 
 }  // namespace vrn

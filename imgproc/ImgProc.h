@@ -15,17 +15,48 @@
 
 namespace vrn {
 
+// ---- Channel tables -------------------------------------------------------------------
+
+// What the blue, green and red byte of a pixel become, one table per channel. The pipeline
+// folds the tone curves and the level stretch into one set, so that the quantisers read each
+// source pixel once instead of rewriting the picture twice before them.
+struct ChannelTables {
+    std::uint8_t blue[256], green[256], red[256];
+};
+
+ChannelTables IdentityTables();
+
+// Every pixel's channels through the tables; `target` may be `source` (in place).
+void MapChannels(const ChannelTables& tables, const std::uint8_t* source, std::uint8_t* target,
+                 std::int32_t width, std::int32_t height, std::size_t rowSize);
+
 // ---- Tone curves ----------------------------------------------------------------------
 
 using ToneCurve = std::array<std::uint8_t, 256>;
 
 // Level 1..5 selects gamma 0.40, 0.70, 1.00, 1.30, 1.60; any other value is treated as 3.
+// Every curve is non-decreasing, which lets the level stretch find its range before the
+// curves are applied.
 ToneCurve BuildToneCurve(int level);
 
 void ApplyToneCurves(int redLevel, int greenLevel, int blueLevel, std::int32_t width,
                      std::int32_t height, std::size_t rowSize, std::uint8_t* pixels);
 
 // ---- Level stretch --------------------------------------------------------------------
+
+struct ChannelRange {
+    std::uint8_t minimum = 255, maximum = 0;
+};
+struct ChannelRanges {
+    ChannelRange blue, green, red;
+};
+
+// Smallest and largest value of each channel over the picture (both cores on large ones).
+ChannelRanges FindChannelRanges(const std::uint8_t* pixels, std::int32_t width, std::int32_t height,
+                                std::size_t rowSize);
+
+// The stretch of one channel whose values span `range`, as a table over 0..255.
+void BuildStretchTable(const ChannelRange& range, std::uint8_t (&table)[256]);
 
 // Spreads each channel over 0..255 and writes the result into `target` (same layout).
 void StretchLevels(const std::uint8_t* source, std::uint8_t* target, std::int32_t width,
@@ -57,6 +88,26 @@ struct ReducedClassTable {
 };
 inline constexpr ReducedClassTable kReducedClasses{};
 
+// One quantising pass: 24-bit rows read through channel tables, level rows written. The two
+// areas may be the same memory when the level rows are no wider apart than the pixel rows:
+// level x of a row lies at or before the bytes of pixel x, so each pixel is read before its
+// bytes are reused.
+struct LevelPass {
+    const std::uint8_t* pixels;
+    std::size_t pixelRowSize;
+    std::uint8_t* levels;
+    std::size_t levelRowSize;
+    std::int32_t width, height;
+    const ChannelTables* tables;
+};
+
+// Methods 0 and 1 for rows [begin, end); each row stands on its own.
+void GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end);
+void OrderedDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end);
+// Method 2 over the whole picture, row after row. False when its error rows cannot be had.
+bool ErrorDiffusionRows(const LevelPass& pass);
+
+// The steps one by one, with the level image in rows of BitmapRowSize(8, width) bytes.
 // Method 0, in place.
 void QuantiseGreyLevels(std::int32_t width, std::int32_t height, std::size_t rowSize,
                         std::uint8_t* pixels);
@@ -81,6 +132,14 @@ ClassColour PaletteColourOf(std::uint32_t colour);
 Bitmap AttachAndPack(std::int32_t width, std::int32_t height, std::int64_t colourCount,
                      const std::uint32_t* colours, const std::uint8_t* levels,
                      const std::uint16_t* levelTable);
+
+// The same, turning `block`, whose level image starts at `levelsOffset` with rows
+// `levelRowSize` bytes apart (at least BitmapRowSize(8, width)), into the result picture
+// itself; a block too small for the result is replaced by a new one. False, with the block
+// untouched or freed, when memory fails.
+bool AttachAndPackInPlace(Bitmap& block, std::size_t levelsOffset, std::size_t levelRowSize,
+                          std::int32_t width, std::int32_t height, std::int64_t colourCount,
+                          const std::uint32_t* colours, const std::uint16_t* levelTable);
 
 // Blocks of 42 x 42 pixels for automatic attachment; a picture narrower or lower than one
 // block is a single block. Block row 0 is the bottom of the picture (the first stored rows),
@@ -109,6 +168,9 @@ std::uint8_t AutomaticIndex(int level, int threshold, std::int64_t colourCount);
 // block); running out of memory for them throws std::bad_alloc.
 std::vector<std::uint8_t> BlockThresholds(const std::uint8_t* levels, std::int32_t width,
                                           std::int32_t height);
+// The same for level rows `levelRowSize` bytes apart.
+std::vector<std::uint8_t> BlockThresholds(const std::uint8_t* levels, std::size_t levelRowSize,
+                                          std::int32_t width, std::int32_t height);
 
 // ---- The whole conversion -------------------------------------------------------------
 

@@ -1,32 +1,78 @@
 #include "imgproc/ImgProc.h"
 
+#include "platform/RowRanges.h"
+
+#include <algorithm>
+
 namespace vrn {
 namespace {
 
-struct ChannelRange {
-    std::uint8_t minimum = 255, maximum = 0;
-};
+// Byte k of a window of whole pixels belongs to channel k mod 3. Plain byte comparisons over
+// a fixed window of local minima and maxima (which nothing else can point into) are what the
+// compiler turns into vector instructions.
+constexpr int kWindowBytes = 3 * 32;
 
-void FindRanges(const std::uint8_t* pixels, std::int32_t width, std::int32_t height,
-                std::size_t rowSize, ChannelRange (&ranges)[3])
+void TakeWindow(const std::uint8_t* bytes, std::size_t count, std::uint8_t (&minimum)[kWindowBytes],
+                std::uint8_t (&maximum)[kWindowBytes])
 {
-    for (std::int32_t y = 0; y < height; ++y) {
-        const std::uint8_t* p = pixels + static_cast<std::size_t>(y) * rowSize;
-        for (std::int32_t x = 0; x < width; ++x, p += 3) {
-            for (int c = 0; c < 3; ++c) {
-                if (p[c] < ranges[c].minimum)
-                    ranges[c].minimum = p[c];
-                if (p[c] > ranges[c].maximum)
-                    ranges[c].maximum = p[c];
-            }
-        }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t value = bytes[i];
+        minimum[i] = value < minimum[i] ? value : minimum[i];
+        maximum[i] = value > maximum[i] ? value : maximum[i];
     }
 }
 
-// The whole mapping of one channel as a table. Single precision in the written order is
-// what the printer preview was made with; a double or fused computation would move some
-// values by one (7 x (255 / 7) must stay just below 255). A flat channel has no stretch
-// factor and passes unchanged.
+ChannelRanges RangesOfRows(const std::uint8_t* pixels, std::int32_t width, std::size_t rowSize,
+                           std::int32_t begin, std::int32_t end)
+{
+    std::uint8_t minimum[kWindowBytes], maximum[kWindowBytes];
+    std::fill(std::begin(minimum), std::end(minimum), 255);
+    std::fill(std::begin(maximum), std::end(maximum), 0);
+    const std::size_t rowBytes = 3 * static_cast<std::size_t>(width);
+    for (std::int32_t y = begin; y < end; ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * rowSize;
+        std::size_t k = 0;
+        for (; k + kWindowBytes <= rowBytes; k += kWindowBytes)
+            TakeWindow(row + k, kWindowBytes, minimum, maximum);
+        // The rest of the row starts at a pixel, so its byte i is still channel i mod 3.
+        TakeWindow(row + k, rowBytes - k, minimum, maximum);
+    }
+    ChannelRanges ranges;
+    ChannelRange* channel[3] = {&ranges.blue, &ranges.green, &ranges.red};
+    for (int i = 0; i < kWindowBytes; ++i) {
+        channel[i % 3]->minimum = std::min(channel[i % 3]->minimum, minimum[i]);
+        channel[i % 3]->maximum = std::max(channel[i % 3]->maximum, maximum[i]);
+    }
+    return ranges;
+}
+
+void Widen(ChannelRange& range, const ChannelRange& other)
+{
+    range.minimum = std::min(range.minimum, other.minimum);
+    range.maximum = std::max(range.maximum, other.maximum);
+}
+
+}  // namespace
+
+ChannelRanges FindChannelRanges(const std::uint8_t* pixels, std::int32_t width, std::int32_t height,
+                                std::size_t rowSize)
+{
+    ChannelRanges parts[kMaxRowRangeParts];
+    ForRowRanges(height, rowSize, [&](int part, std::int32_t begin, std::int32_t end) {
+        parts[part] = RangesOfRows(pixels, width, rowSize, begin, end);
+    });
+    ChannelRanges ranges = parts[0];
+    for (int part = 1; part < kMaxRowRangeParts; ++part) {
+        Widen(ranges.blue, parts[part].blue);
+        Widen(ranges.green, parts[part].green);
+        Widen(ranges.red, parts[part].red);
+    }
+    return ranges;
+}
+
+// Single precision in the written order is what the printer preview was made with; a double
+// or fused computation would move some values by one (7 x (255 / 7) must stay just below
+// 255). A flat channel has no stretch factor and passes unchanged.
 void BuildStretchTable(const ChannelRange& range, std::uint8_t (&table)[256])
 {
     for (int c = 0; c < 256; ++c)
@@ -45,25 +91,15 @@ void BuildStretchTable(const ChannelRange& range, std::uint8_t (&table)[256])
     }
 }
 
-}  // namespace
-
 void StretchLevels(const std::uint8_t* source, std::uint8_t* target, std::int32_t width,
                    std::int32_t height, std::size_t rowSize)
 {
-    ChannelRange ranges[3];
-    FindRanges(source, width, height, rowSize, ranges);
-    std::uint8_t tables[3][256];
-    for (int c = 0; c < 3; ++c)
-        BuildStretchTable(ranges[c], tables[c]);
-    for (std::int32_t y = 0; y < height; ++y) {
-        const std::uint8_t* s = source + static_cast<std::size_t>(y) * rowSize;
-        std::uint8_t* t = target + static_cast<std::size_t>(y) * rowSize;
-        for (std::int32_t x = 0; x < width; ++x, s += 3, t += 3) {
-            t[0] = tables[0][s[0]];
-            t[1] = tables[1][s[1]];
-            t[2] = tables[2][s[2]];
-        }
-    }
+    const ChannelRanges ranges = FindChannelRanges(source, width, height, rowSize);
+    ChannelTables tables;
+    BuildStretchTable(ranges.blue, tables.blue);
+    BuildStretchTable(ranges.green, tables.green);
+    BuildStretchTable(ranges.red, tables.red);
+    MapChannels(tables, source, target, width, height, rowSize);
 }
 
 }  // namespace vrn

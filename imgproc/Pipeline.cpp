@@ -2,6 +2,7 @@
 
 #include "imaging/ImgError.h"
 #include "imaging/ImgFile.h"
+#include "platform/RowRanges.h"
 
 #include <cstring>
 #include <utility>
@@ -56,40 +57,50 @@ int FitToSize(WorkingPicture& picture, std::int32_t width, std::int32_t height)
     return IMG_OK;
 }
 
-// Level stretch and quantisation through a work image of the picture's size; afterwards the
-// picture's pixel area starts with the level image.
+// The tone curves and the level stretch as one table per channel. The curves never fall, so
+// the stretch range of a curved channel is the curve at the ends of its raw range, and the
+// picture only has to be read once to find it.
+ChannelTables ToneAndStretchTables(const ProcessRequest& request, const ChannelRanges& raw)
+{
+    ChannelTables tables;
+    const struct {
+        int level;
+        const ChannelRange& range;
+        std::uint8_t* table;
+    } channels[3] = {{request.blueLevel, raw.blue, tables.blue},
+                     {request.greenLevel, raw.green, tables.green},
+                     {request.redLevel, raw.red, tables.red}};
+    for (const auto& channel : channels) {
+        const ToneCurve curve = BuildToneCurve(channel.level);
+        const ChannelRange toned{curve[channel.range.minimum], curve[channel.range.maximum]};
+        std::uint8_t stretch[256];
+        BuildStretchTable(toned, stretch);
+        for (int v = 0; v < 256; ++v)
+            channel.table[v] = stretch[curve[v]];
+    }
+    return tables;
+}
+
+// Tone curves, level stretch and quantisation in one pass over the pixels. Each row's levels
+// are written over the start of that row, so the rows stay independent and the methods that
+// allow it run on both cores; the level rows are as far apart as the pixel rows.
 int Quantise(WorkingPicture& picture, const ProcessRequest& request)
 {
     const std::int32_t w = request.width, h = request.height;
     const std::size_t rowSize = BitmapRowSize(24, w);
-    const std::uint64_t pixelBytes = static_cast<std::uint64_t>(rowSize) * static_cast<std::uint64_t>(h);
-    if (kHeaderSize + pixelBytes > ByteBlock::kMaxSize)
-        return ERR_MEMORY;
-    Bitmap work = ByteBlock::allocate(kHeaderSize + static_cast<std::size_t>(pixelBytes));
-    if (!work)
-        return ERR_MEMORY;
-    std::memcpy(work.data(), picture.image.data(), kHeaderSize);
     std::uint8_t* pixels = picture.image.data() + picture.pixelOffset;
-    std::uint8_t* workPixels = work.data() + kHeaderSize;
-
-    StretchLevels(pixels, workPixels, w, h, rowSize);
-    std::memcpy(pixels, workPixels, static_cast<std::size_t>(pixelBytes));
-
-    const std::size_t levelBytes = BitmapRowSize(8, w) * static_cast<std::size_t>(h);
+    const ChannelTables tables = ToneAndStretchTables(request, FindChannelRanges(pixels, w, h, rowSize));
+    const LevelPass pass{pixels, rowSize, pixels, rowSize, w, h, &tables};
     switch (request.method) {
     case 0:
-        QuantiseGreyLevels(w, h, rowSize, pixels);
+        ForRowRanges(h, rowSize, [&](int, std::int32_t begin, std::int32_t end) { GreyLevelRows(pass, begin, end); });
         return IMG_OK;
     case 1:
-        QuantiseOrderedDither(pixels, workPixels, h, w, rowSize);
-        break;
+        ForRowRanges(h, rowSize, [&](int, std::int32_t begin, std::int32_t end) { OrderedDitherRows(pass, begin, end); });
+        return IMG_OK;
     default:
-        if (!QuantiseErrorDiffusion(pixels, workPixels, h, w, rowSize))
-            return ERR_MEMORY;
-        break;
+        return ErrorDiffusionRows(pass) ? IMG_OK : ERR_MEMORY;
     }
-    std::memcpy(pixels, workPixels, levelBytes);
-    return IMG_OK;
 }
 
 }  // namespace
@@ -109,24 +120,21 @@ Bitmap ProcessPicture(const char* source, const ProcessRequest& request, int& co
     code = LoadSource(source, picture);
     if (code == IMG_OK)
         code = FitToSize(picture, request.width, request.height);
-    if (code == IMG_OK) {
-        ApplyToneCurves(request.redLevel, request.greenLevel, request.blueLevel, request.width,
-                        request.height, BitmapRowSize(24, request.width),
-                        picture.image.data() + picture.pixelOffset);
+    if (code == IMG_OK)
         code = Quantise(picture, request);
-    }
-    Bitmap result;
     if (code == IMG_OK) {
+        // The result is packed into the picture's own block.
         const std::uint16_t* levelTable = request.method == 0 ? request.levelTable : nullptr;
-        result = AttachAndPack(request.width, request.height,
-                               static_cast<std::int64_t>(request.inkCount) + 1, request.colours,
-                               picture.image.data() + picture.pixelOffset, levelTable);
-        if (!result)
+        if (!AttachAndPackInPlace(picture.image, picture.pixelOffset, BitmapRowSize(24, request.width),
+                                  request.width, request.height, static_cast<std::int64_t>(request.inkCount) + 1,
+                                  request.colours, levelTable))
             code = ERR_MEMORY;
     }
-    if (code != IMG_OK)
+    if (code != IMG_OK) {
         ImgSetLastError(code);
-    return result;
+        return {};
+    }
+    return std::move(picture.image);
 }
 
 int ProcessToFile(const char* source, const ProcessRequest* request, const char* output)

@@ -1,5 +1,6 @@
 #include "imgproc/ImgProc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -75,14 +76,11 @@ void ApplyToneCurves(int redLevel, int greenLevel, int blueLevel, std::int32_t w
     const ToneCurve red = BuildToneCurve(redLevel);
     const ToneCurve green = BuildToneCurve(greenLevel);
     const ToneCurve blue = BuildToneCurve(blueLevel);
-    for (std::int32_t y = 0; y < height; ++y) {
-        std::uint8_t* p = pixels + static_cast<std::size_t>(y) * rowSize;
-        for (std::int32_t x = 0; x < width; ++x, p += 3) {
-            p[0] = blue[p[0]];
-            p[1] = green[p[1]];
-            p[2] = red[p[2]];
-        }
-    }
+    ChannelTables tables;
+    std::copy(blue.begin(), blue.end(), tables.blue);
+    std::copy(green.begin(), green.end(), tables.green);
+    std::copy(red.begin(), red.end(), tables.red);
+    MapChannels(tables, pixels, pixels, width, height, rowSize);
 }
 
 }  // namespace vrn

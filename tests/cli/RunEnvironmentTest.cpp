@@ -15,17 +15,28 @@ namespace {
 using test::Vrnl;
 using test::VrnlRun;
 
-TEST(RunEnvironment, NoRuntimeFolderNoticeButOtherMessagesStay)
+// Qt's GUI layer (and so its platform plugin) starts only for a logo file, whose texts need
+// fonts; there the notice about a missing runtime folder is dropped and Qt's other messages
+// still come through.
+TEST(RunEnvironment, GuiLayerOnlyForLogoFilesWithoutTheRuntimeFolderNotice)
 {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    VrnlRun run = Vrnl({"--help"}, environment);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, QString());
-
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.plugin=true"));
-    run = Vrnl({"--help"}, environment);
-    EXPECT_EQ(run.exitCode, 0);
+    const QString picture = QStringLiteral(VRN_SAMPLES_DIR "/logo.bmp");
+    const QString logo = QStringLiteral(VRN_SAMPLES_DIR "/logo.qlf");
+
+    for (const QStringList& arguments :
+         {QStringList{"--help"}, QStringList{"convert", picture, "-o", dir.filePath(QStringLiteral("a.bmp"))}}) {
+        const VrnlRun run = Vrnl(arguments, environment);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err, QString()) << "no platform plugin for " << arguments.join(' ').toStdString();
+    }
+
+    const VrnlRun run = Vrnl({"convert", logo, "-o", dir.filePath(QStringLiteral("b.bmp"))}, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QLatin1String("qt.qpa.plugin"))) << "Qt's other messages still come through";
     EXPECT_FALSE(run.err.contains(QLatin1String("XDG_RUNTIME_DIR"))) << run.err.toStdString();
 }
