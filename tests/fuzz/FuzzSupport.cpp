@@ -32,15 +32,16 @@ std::string MakeScratchFolder()
 
 const std::string& ScratchFolder()
 {
-    static const std::string folder = [] {
-        std::string made = MakeScratchFolder();
+    // Never destroyed: the clean-up at exit still needs it.
+    static const std::string* folder = [] {
+        auto* made = new std::string(MakeScratchFolder());
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(ScratchFolder(), ignored);
         });
         return made;
     }();
-    return folder;
+    return *folder;
 }
 
 class DroppingMessageSink : public MessageSink {
