@@ -34,6 +34,24 @@ struct GridDialogValues {
 };
 bool RunGridDialog(QWidget* parent, GridDialogValues& values, int logoWidth, int logoHeight);
 
+// "Text Property": the font, colour and rotation of the selected texts, or of new texts.
+// `font.height` is in screen pixels (negative: the character height), as the command converts
+// it with the screen's vertical resolution `screenDpi`; the size field shows it in points.
+// Values the selected texts do not share arrive marked and go back marked unless the user sets
+// them: face, size and style by their flags (no list entry is selected for them), the rotation
+// (`font.escapement`, tenths of a degree) as -1, underline and strike-out as 255 (shown
+// indeterminate), the colour (0x00BBGGRR) as 0xFFFFFFFF. Whatever the user leaves alone comes
+// back exactly as it came.
+struct TextPropertyValues {
+    LogFont font;
+    std::uint32_t colour = 0;
+    bool faceMixed = false;
+    bool sizeMixed = false;
+    bool styleMixed = false;
+    int screenDpi = 96;
+};
+bool RunTextPropertyDialog(QWidget* parent, TextPropertyValues& values);
+
 // "Coordinates": the subject's rectangle (x1, y1)-(x2, y2) and the area it must stay in. The
 // user enters a new first point; OK accepts it only when the subject moved there lies within
 // [minX, maxX] x [minY, maxY], and returns it as (x1, y1), the second point unchanged.
