@@ -20,8 +20,6 @@
 namespace vrn {
 namespace {
 
-const testing::Environment* const kWidgets = testing::AddGlobalTestEnvironment(new test::WidgetEnvironment);
-
 // A private settings file and runtime folder for every test.
 class EditorAppTest : public testing::Test {
 protected:

@@ -9,8 +9,6 @@
 namespace vrn {
 namespace {
 
-const testing::Environment* const kWidgets = testing::AddGlobalTestEnvironment(new test::WidgetEnvironment);
-
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kCyan = 0xFF00FFFF;
