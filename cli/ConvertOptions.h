@@ -1,6 +1,6 @@
 #pragma once
-// The options of `vrnl convert` and the readers both of its ways share: the single call of the
-// processing library, which the program makes itself, and the preparation for a printer
+// The options of `vrnl convert` and the option readers its two ways share: the single call of
+// the processing library, which the program makes itself, and the preparation for a printer
 // definition, which lives in the commands module (see CommandsModule.h).
 
 #include "cli/Options.h"
