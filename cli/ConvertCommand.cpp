@@ -388,6 +388,8 @@ int RunPrinterConversion(const QCommandLineParser& parser, const ConvertOptions&
     if (!BuildTemporaryPaths(state))
         return Fail(kCommand, QStringLiteral("no private temporary folder"));
     const TemporaryPictures cleanup(state);
+    if (auto problem = SourceFileProblem(positional.first()))
+        return Fail(kCommand, *problem);
     if (auto error = TakeSource(positional.first(), state, monochromeColourIndex))
         return error->isEmpty() ? kExitFailure : UsageError(kCommand, *error);
     if (o.writesCommandFile(parser))
@@ -422,6 +424,8 @@ int RunConvert(const QStringList& arguments)
     Conversion conversion;
     if (const auto error = ReadConversion(parser, options, conversion))
         return UsageError(kCommand, *error);
+    if (auto problem = SourceFileProblem(parser.positionalArguments().first()))
+        return Fail(kCommand, *problem);
     if (const int code = FillSourceSize(conversion, !parser.isSet(options.width), !parser.isSet(options.height)))
         return Fail(kCommand, ImageResultText(code));
 
