@@ -125,6 +125,8 @@ int RunConvert(const QStringList& arguments)
     Conversion conversion;
     if (const auto error = ReadConversion(parser, options, conversion))
         return UsageError(kConvertCommand, *error);
+    if (auto problem = SourceFileProblem(parser.positionalArguments().first()))
+        return Fail(kConvertCommand, *problem);
     if (const int code = FillSourceSize(conversion, !parser.isSet(options.width), !parser.isSet(options.height)))
         return Fail(kConvertCommand, ImageResultText(code));
 

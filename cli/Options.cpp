@@ -4,6 +4,7 @@
 #include "platform/MessageSink.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -111,6 +112,19 @@ QString ImageResultText(int code)
     default: break;
     }
     return QStringLiteral("%1 (%2)").arg(QLatin1String(text)).arg(code);
+}
+
+std::optional<QString> SourceFileProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("%1 does not exist").arg(path);
+    if (info.isDir())
+        return QStringLiteral("%1 is a folder, not a file").arg(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+    return std::nullopt;
 }
 
 QByteArray LocalPath(const QString& path) { return QFile::encodeName(path); }

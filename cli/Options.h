@@ -43,6 +43,11 @@ std::optional<std::uint32_t> ParseColourName(const QString& name);
 // source picture (52)".
 QString ImageResultText(int code);
 
+// Why the source file at `path` cannot be read, with the path ("... does not exist", "cannot
+// open ...: reason"); nothing when it opens. Checked before the library is called, whose
+// result codes cannot tell a missing file from a damaged one.
+std::optional<QString> SourceFileProblem(const QString& path);
+
 // Paths go to the library and the image module as the system's local 8-bit encoding.
 QByteArray LocalPath(const QString& path);
 

@@ -133,6 +133,8 @@ int RunConvertForPrinter(const QStringList& arguments)
     if (!BuildTemporaryPaths(state))
         return Fail(kConvertCommand, QStringLiteral("no private temporary folder"));
     const TemporaryPictures cleanup(state);
+    if (auto problem = SourceFileProblem(positional.first()))
+        return Fail(kConvertCommand, *problem);
     if (auto error = TakeSource(positional.first(), state, monochromeColourIndex))
         return error->isEmpty() ? kExitFailure : UsageError(kConvertCommand, *error);
     if (o.writesCommandFile(parser))

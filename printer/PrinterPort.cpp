@@ -481,26 +481,28 @@ bool NetworkPort::openDevice()
 
 // --- FilePort -----------------------------------------------------------------------------
 
+FilePort::~FilePort() { Close(); }
+
 bool FilePort::Open()
 {
     openedPath_ = path;
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    openError_ = fd_ < 0 ? errno : 0;
-    return fd_ >= 0;
+    openError_ = file_.open(path, 0644) ? 0 : file_.error();
+    return file_.isOpen();
 }
 
 void FilePort::Close()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    if (!file_.isOpen())
+        return;
+    if (file_.failed())
+        file_.cancel();
+    else
+        file_.commit();
 }
 
-void FilePort::discardContent()
-{
-    if (fd_ >= 0 && ::ftruncate(fd_, 0) == 0)
-        ::lseek(fd_, 0, SEEK_SET);
-}
+bool FilePort::EndDocument() { return file_.isOpen() && file_.commit(); }
+
+void FilePort::discardContent() { file_.clear(); }
 
 bool FilePort::Read(std::uint8_t*, std::size_t, std::size_t& count)
 {
@@ -516,23 +518,9 @@ bool FilePort::ReadExact(std::uint8_t*, std::size_t, std::size_t& count)
 
 bool FilePort::Write(const std::uint8_t* data, std::size_t n, std::size_t& written, int& error)
 {
-    written = 0;
-    error = 0;
-    if (fd_ < 0) {
-        error = EBADF;
-        return false;
-    }
-    while (written < n) {
-        const ssize_t put = ::write(fd_, data + written, n - written);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            error = put < 0 ? errno : EIO;
-            return false;
-        }
-        written += static_cast<std::size_t>(put);
-    }
-    return true;
+    const bool ok = file_.write(data, n, written);
+    error = ok ? 0 : file_.error();
+    return ok;
 }
 
 // --- Building and opening ------------------------------------------------------------------
