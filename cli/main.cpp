@@ -3,6 +3,7 @@
 #include "cli/Options.h"
 
 #include "imaging/ImgFile.h"
+#include "platform/Language.h"
 #include "printer/PortSettings.h"
 
 #include <QGuiApplication>
@@ -16,26 +17,30 @@ namespace {
 // To add a subcommand: a new file with its run function, declared in Commands.h, and one
 // line here.
 constexpr Command kCommands[] = {
-    {"convert", RunConvert, "turn a picture or logo file into the printer's BMP, or with --key its command file"},
-    {"info", RunInfo, "show the size and ink rates of a printer picture"},
-    {"register", RunRegister, "convert a picture or logo file and store it in the printer's NV graphics under a key"},
-    {"testprint", RunTestPrint, "convert a picture or logo file and print it once"},
-    {"keys", RunKeys, "list the NV graphics keys the printer holds"},
-    {"capacity", RunCapacity, "show the printer's remaining NV graphics memory"},
-    {"print", RunPrint, "print the NV graphics stored under a key"},
-    {"delete", RunDelete, "delete the NV graphics stored under a key"},
-    {"dump", RunDump, "write a logo file as JSON, its pictures as BMP files beside it"},
-    {"compose", RunCompose, "make logo files from JSON, filling ${NAME} from --set or each row of a CSV table"},
-    {"decode", RunDecode, "draw what a printer command file defines as a PNG picture"},
-    {"simulate", RunSimulate, "run a virtual QX printer on a pseudo-terminal or TCP port"},
+    {"convert", RunConvert,
+     QT_TRANSLATE_NOOP("vrnl", "turn a picture or logo file into the printer's BMP, or with --key its command file")},
+    {"info", RunInfo, QT_TRANSLATE_NOOP("vrnl", "show the size and ink rates of a printer picture")},
+    {"register", RunRegister,
+     QT_TRANSLATE_NOOP("vrnl", "convert a picture or logo file and store it in the printer's NV graphics under a key")},
+    {"testprint", RunTestPrint, QT_TRANSLATE_NOOP("vrnl", "convert a picture or logo file and print it once")},
+    {"keys", RunKeys, QT_TRANSLATE_NOOP("vrnl", "list the NV graphics keys the printer holds")},
+    {"capacity", RunCapacity, QT_TRANSLATE_NOOP("vrnl", "show the printer's remaining NV graphics memory")},
+    {"print", RunPrint, QT_TRANSLATE_NOOP("vrnl", "print the NV graphics stored under a key")},
+    {"delete", RunDelete, QT_TRANSLATE_NOOP("vrnl", "delete the NV graphics stored under a key")},
+    {"dump", RunDump, QT_TRANSLATE_NOOP("vrnl", "write a logo file as JSON, its pictures as BMP files beside it")},
+    {"compose", RunCompose,
+     QT_TRANSLATE_NOOP("vrnl", "make logo files from JSON, filling ${NAME} from --set or each row of a CSV table")},
+    {"decode", RunDecode, QT_TRANSLATE_NOOP("vrnl", "draw what a printer command file defines as a PNG picture")},
+    {"simulate", RunSimulate, QT_TRANSLATE_NOOP("vrnl", "run a virtual QX printer on a pseudo-terminal or TCP port")},
 };
 
 void PrintUsage(std::FILE* stream)
 {
-    std::fprintf(stream, "Usage: vrnl COMMAND [options]\n\nCommands:\n");
+    std::fprintf(stream, "%s\n\n%s\n", qPrintable(Vrnl::tr("Usage: vrnl COMMAND [options]")),
+                 qPrintable(Vrnl::tr("Commands:")));
     for (const Command& command : kCommands)
-        std::fprintf(stream, "  %-12s %s\n", command.name, command.summary);
-    std::fprintf(stream, "\nRun 'vrnl COMMAND --help' for the options of a command.\n");
+        std::fprintf(stream, "  %-12s %s\n", command.name, qPrintable(Vrnl::tr(command.summary)));
+    std::fprintf(stream, "\n%s\n", qPrintable(Vrnl::tr("Run 'vrnl COMMAND --help' for the options of a command.")));
 }
 
 const Command* FindCommand(const QString& name)
@@ -90,6 +95,7 @@ int main(int argc, char** argv)
     g_qtMessageHandler = qInstallMessageHandler(DropRuntimeFolderNotice);
     const std::unique_ptr<QCoreApplication> app = StartQt(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vrnl"));
+    vrn::InstallTranslations();
     const QStringList arguments = QCoreApplication::arguments();
     // Where the port items lead on this machine, as the tool has them; --device and --host
     // override them for this run only.
@@ -106,7 +112,7 @@ int main(int argc, char** argv)
     }
     const Command* command = FindCommand(name);
     if (!command) {
-        std::fprintf(stderr, "vrnl: unknown command '%s'\n\n", qPrintable(name));
+        std::fprintf(stderr, "%s\n\n", qPrintable(Vrnl::tr("vrnl: unknown command '%1'").arg(name)));
         PrintUsage(stderr);
         return kExitUsage;
     }
