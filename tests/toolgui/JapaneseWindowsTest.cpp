@@ -10,6 +10,7 @@
 #include "printer/gui/NvManageDialog.h"
 #include "tool/ToolStrings.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -62,6 +63,10 @@ TEST_F(JapaneseWindowsTest, MainDialogShowsTheJapaneseTextsInAJapaneseFace)
     const QStringList groups = groupTitles(dialog.get());
     for (const char* title : {"プリンタ", "インターフェイス", "プロパティ", "補正レベル"})
         EXPECT_TRUE(groups.contains(ja(title))) << title;
+    // Colour lists name the definition's colours in Japanese and keep the names themselves.
+    auto* firstColour = child<QComboBox>(dialog.get(), "firstColour");
+    EXPECT_EQ(firstColour->currentText(), ja("黒"));
+    EXPECT_EQ(firstColour->currentData().toString(), QStringLiteral("Black"));
     EXPECT_FALSE(JapaneseUiFamily().isEmpty());
     EXPECT_EQ(dialog->font().family(), JapaneseUiFamily());
 }
