@@ -26,6 +26,13 @@ The file may be corrupted, or the image format may not be supported.</source>
     </message>
 </context>
 <context>
+    <name>ImgChooseFile</name>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+</context>
+<context>
     <name>LogoToolApp</name>
     <message>
         <source>Usage: vrnltool [OPTION...] [SOURCE]
