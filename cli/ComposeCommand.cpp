@@ -119,7 +119,9 @@ int ComposeEach(const QJsonObject& json, const TemplateValues& setValues, const 
             continue;
         }
         if (row.fields.size() != table.columns.size()) {
-            refuse(Vrnl::tr("%1 fields where the header names %2 columns").arg(row.fields.size()).arg(table.columns.size()));
+            refuse(Vrnl::tr("%1 fields where the header names %2 columns")
+                       .arg(row.fields.size())
+                       .arg(table.columns.size()));
             continue;
         }
         // A column gives every row its own value; --set gives one to all rows.
@@ -158,14 +160,14 @@ int RunCompose(const QStringList& arguments)
     QCommandLineParser parser;
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     Vrnl::tr("The logo file to write; with --each it names a ${column} so "
-                                                   "that every row gets its own file."),
+                                             "that every row gets its own file."),
                                     QStringLiteral("FILE.qlf"));
     const QCommandLineOption set(QStringLiteral("set"),
                                  Vrnl::tr("The value of ${NAME} in texts, picture paths and -o (repeatable)."),
                                  QStringLiteral("NAME=VALUE"));
     const QCommandLineOption each(QStringLiteral("each"),
                                   Vrnl::tr("One logo per row of a CSV table (UTF-8, a header row naming the "
-                                                 "columns); ${column} takes the row's value."),
+                                           "columns); ${column} takes the row's value."),
                                   QStringLiteral("TABLE.csv"));
     parser.addOptions({output, set, each});
     parser.addPositionalArgument(QStringLiteral("TEMPLATE.json"),
@@ -179,7 +181,7 @@ int RunCompose(const QStringList& arguments)
     const QString outputPattern = parser.value(output);
     if (parser.isSet(each) && !HasPlaceholder(outputPattern))
         return UsageError(kCommand, Vrnl::tr("with --each, -o names a ${column} so that the rows do not "
-                                                   "overwrite one another"));
+                                             "overwrite one another"));
     TemplateValues values;
     if (auto error = ReadSetValues(parser.values(set), values))
         return UsageError(kCommand, *error);

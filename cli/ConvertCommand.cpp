@@ -31,7 +31,7 @@ constexpr const char* kCommand = "convert";
 struct ConvertOptions {
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
                               Vrnl::tr("The result: a BMP file (may name SOURCE), or with --key a "
-                                             "command file (.bin)."),
+                                       "command file (.bin)."),
                               QStringLiteral("OUT")};
     QCommandLineOption width{QStringLiteral("width"),
                              Vrnl::tr("Result width in dots (default: the source's)."), QStringLiteral("W")};
@@ -51,12 +51,12 @@ struct ConvertOptions {
                               QStringLiteral("R,G,B")};
     QCommandLineOption attach{QStringLiteral("attach"),
                               Vrnl::tr("Colour per brightness level: auto, or manual: with eight slider "
-                                             "positions from dark to bright (0 1st colour, 1 2nd colour, "
-                                             "2 white; one ink: 0 ink, 1 or 2 white). Manual works with method 0."),
+                                       "positions from dark to bright (0 1st colour, 1 2nd colour, "
+                                       "2 white; one ink: 0 ink, 1 or 2 white). Manual works with method 0."),
                               QStringLiteral("auto|manual:P1,..,P8")};
     QCommandLineOption table{QStringLiteral("table"),
                              Vrnl::tr("The eight raw level-table entries (decimal or 0x-hex); implies "
-                                            "manual attachment unless --attach is given."),
+                                      "manual attachment unless --attach is given."),
                              QStringLiteral("E0,..,E7")};
 
     // The tool's selections; any of them (or a logo file as SOURCE) prepares the printer
@@ -80,7 +80,7 @@ struct ConvertOptions {
     QCommandLineOption fit{QStringLiteral("fit"), Vrnl::tr("Fit the picture to the paper's width.")};
     QCommandLineOption key{QStringLiteral("key"),
                            Vrnl::tr("Write the command file that registers the picture under this "
-                                          "two-character NV graphics key."),
+                                    "two-character NV graphics key."),
                            QStringLiteral("XY")};
 
     void addTo(QCommandLineParser& parser) const
@@ -409,8 +409,8 @@ int RunPrinterConversion(const QCommandLineParser& parser, const ConvertOptions&
 int RunConvert(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(Vrnl::tr("Turns a picture into the printer's 1-ink or 2-ink BMP, or with --key into the command file "
-        "that registers it."));
+    parser.setApplicationDescription(Vrnl::tr("Turns a picture into the printer's 1-ink or 2-ink BMP, or with --key "
+                                              "into the command file that registers it."));
     const ConvertOptions options;
     options.addTo(parser);
     if (const auto status = ParseArguments(parser, kCommand, "SOURCE -o OUT.bmp", arguments))

@@ -45,7 +45,7 @@ int RunDump(const QStringList& arguments)
     QCommandLineParser parser;
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     Vrnl::tr("Write the JSON to FILE.json instead of standard output; the "
-                                                   "pictures go beside it as NAME-1.bmp, NAME-2.bmp, ..."),
+                                             "pictures go beside it as NAME-1.bmp, NAME-2.bmp, ..."),
                                     QStringLiteral("FILE.json"));
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("FILE.qlf"), Vrnl::tr("The logo file."));

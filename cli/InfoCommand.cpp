@@ -52,13 +52,15 @@ int RunInfo(const QStringList& arguments)
         return UsageError(kCommand, Vrnl::tr("give --resolution and --first"));
     const auto dpi = ParseNumber(parser.value(resolution));
     if (!dpi || *dpi <= 0 || *dpi > 100000)
-        return UsageError(kCommand, Vrnl::tr("--resolution wants dots per inch, not '%1'").arg(parser.value(resolution)));
+        return UsageError(kCommand,
+                          Vrnl::tr("--resolution wants dots per inch, not '%1'").arg(parser.value(resolution)));
     std::uint32_t colours[2] = {kNoColour, kNoColour};
     const QString names[2] = {parser.value(first), parser.isSet(second) ? parser.value(second) : QStringLiteral("None")};
     for (int i = 0; i < 2; ++i) {
         const auto colour = InkOf(names[i]);
         if (!colour)
-            return UsageError(kCommand, Vrnl::tr("unknown colour '%1' (Black, Red, Green, Blue or None)").arg(names[i]));
+            return UsageError(kCommand,
+                              Vrnl::tr("unknown colour '%1' (Black, Red, Green, Blue or None)").arg(names[i]));
         colours[i] = *colour;
     }
 

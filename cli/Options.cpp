@@ -22,7 +22,8 @@ std::optional<int> ParseArguments(QCommandLineParser& parser, const char* comman
         // Qt's own usage line names the program only; ours names the command too.
         QString text = parser.helpText();
         text = text.mid(text.indexOf(QLatin1Char('\n')) + 1);
-        const QString usage = Vrnl::tr("Usage: vrnl %1 [options] %2").arg(QLatin1String(command), QLatin1String(positionalSyntax));
+        const QString usage =
+            Vrnl::tr("Usage: vrnl %1 [options] %2").arg(QLatin1String(command), QLatin1String(positionalSyntax));
         std::printf("%s\n%s", qPrintable(usage), qPrintable(text));
         return kExitSuccess;
     }

@@ -18,7 +18,7 @@ QCommandLineOption MonochromeOption()
 {
     return {QStringLiteral("monochrome"),
             Vrnl::tr("Print in one ink: 1 or the 1st colour's name (e.g. Black), 2 or the 2nd colour's "
-                           "name (e.g. Red)."),
+                     "name (e.g. Red)."),
             QStringLiteral("1|2|COLOUR")};
 }
 

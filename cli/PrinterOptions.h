@@ -33,11 +33,11 @@ struct PrinterOptions {
                                QStringLiteral("NAME")};
     QCommandLineOption port{QStringLiteral("port"),
                             Vrnl::tr("Port item: COMn, LPT1, NET or Veltrodriver (default: the "
-                                           "definition's, or COM1)."),
+                                     "definition's, or COM1)."),
                             QStringLiteral("ITEM")};
     QCommandLineOption device{QStringLiteral("device"),
                               Vrnl::tr("Device the serial or parallel port item opens, e.g. /dev/ttyUSB0 "
-                                             "or the virtual printer's link."),
+                                       "or the virtual printer's link."),
                               QStringLiteral("PATH")};
     QCommandLineOption host{QStringLiteral("host"),
                             Vrnl::tr("Network printer address (implies --port NET; default port 9100)."),

@@ -55,7 +55,7 @@ int RunRegister(const QStringList& arguments)
                                     QStringLiteral("OUT.bin"));
     const QCommandLineOption replace(QStringLiteral("replace"),
                                      Vrnl::tr("Delete the graphics a printer holds under the key first, "
-                                                    "instead of refusing the key."));
+                                              "instead of refusing the key."));
     const PrinterOptions printerOptions;
     const RolloutOptions rolloutOptions;
     return RunPictureCommand(

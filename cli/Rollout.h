@@ -27,7 +27,7 @@ struct PrinterOptions;
 struct RolloutOptions {
     QCommandLineOption hosts{QStringLiteral("hosts"),
                              Vrnl::tr("Do it on every network printer listed in FILE: one HOST[:PORT] a "
-                                            "line, # starts a comment."),
+                                      "line, # starts a comment."),
                              QStringLiteral("FILE")};
     QCommandLineOption jobs{QStringLiteral("jobs"),
                             Vrnl::tr("With --hosts: how many printers are worked on at once (default 8)."),

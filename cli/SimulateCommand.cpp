@@ -61,7 +61,8 @@ int RunSimulate(const QStringList& arguments)
     const QCommandLineOption render(QStringLiteral("render"),
                                     Vrnl::tr("Write every print as a PNG picture into DIR."), QStringLiteral("DIR"));
     const QCommandLineOption byteDelay(QStringLiteral("byte-delay-ms"),
-                                       Vrnl::tr("Pause before each reply byte, like a slow printer."), QStringLiteral("MS"));
+                                       Vrnl::tr("Pause before each reply byte, like a slow printer."),
+                                       QStringLiteral("MS"));
     const QCommandLineOption silent(QStringLiteral("silent"), Vrnl::tr("Never reply."));
     parser.addOptions({capacity, link, listen, keysPerBlock, render, byteDelay, silent});
     if (auto status = ParseArguments(parser, kCommand, "", arguments))

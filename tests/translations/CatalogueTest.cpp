@@ -143,7 +143,8 @@ TEST(PlaceholderCheck, FindsWhatATranslationLost)
     for (const Case& c : cases) {
         const QStringList faults = PlaceholderFaults(QString::fromUtf8(c.source), QString::fromUtf8(c.translation));
         if (*c.fault == '\0')
-            EXPECT_TRUE(faults.isEmpty()) << c.source << " -> " << c.translation << ": " << qPrintable(faults.join(", "));
+            EXPECT_TRUE(faults.isEmpty())
+                << c.source << " -> " << c.translation << ": " << qPrintable(faults.join(QStringLiteral(", ")));
         else
             EXPECT_EQ(faults, QStringList{QString::fromLatin1(c.fault)}) << c.source << " -> " << c.translation;
     }
