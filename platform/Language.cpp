@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -22,37 +23,35 @@ namespace {
 constexpr char kCatalogue[] = "vrnl_ja.qm";
 
 UiLanguage g_current = UiLanguage::English;
-// Qt keeps pointers to installed translators: they live as long as they are installed.
-std::unique_ptr<QTranslator> g_ours;
-std::unique_ptr<QTranslator> g_qts;
+// Installed translators belong to the application object, so that none outlives it; the
+// guarded pointers let a later call take them out again.
+QPointer<QTranslator> g_ours;
+QPointer<QTranslator> g_qts;
 
 bool isSet(const char* value) { return value && *value; }
 
 void removeInstalled()
 {
-    for (std::unique_ptr<QTranslator>* translator : {&g_ours, &g_qts}) {
-        if (*translator)
-            QCoreApplication::removeTranslator(translator->get());
-        translator->reset();
+    for (QPointer<QTranslator>* translator : {&g_ours, &g_qts}) {
+        if (*translator) {
+            QCoreApplication::removeTranslator(*translator);
+            delete translator->data();
+        }
+        *translator = nullptr;
     }
 }
 
-std::unique_ptr<QTranslator> loadOurs(const QStringList& folders)
+// A translator of `file` from the first of `folders` that has it, owned by the application;
+// null when none has it.
+QTranslator* load(const QString& file, const QStringList& folders)
 {
     auto translator = std::make_unique<QTranslator>();
     for (const QString& folder : folders) {
-        if (translator->load(QString::fromLatin1(kCatalogue), folder))
-            return translator;
+        if (translator->load(file, folder)) {
+            translator->setParent(QCoreApplication::instance());
+            return translator.release();
+        }
     }
-    return nullptr;
-}
-
-// Qt's standard buttons and dialogs; without it they stay English inside Japanese windows.
-std::unique_ptr<QTranslator> loadQts()
-{
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QStringLiteral("qtbase_ja.qm"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return translator;
     return nullptr;
 }
 
@@ -101,13 +100,14 @@ UiLanguage InstallTranslations(UiLanguage language, const QStringList& folders)
     g_current = UiLanguage::English;
     if (language != UiLanguage::Japanese)
         return g_current;
-    g_ours = loadOurs(folders);
+    g_ours = load(QString::fromLatin1(kCatalogue), folders);
     if (!g_ours)
         return g_current;
-    QCoreApplication::installTranslator(g_ours.get());
-    g_qts = loadQts();
+    QCoreApplication::installTranslator(g_ours);
+    // Qt's standard buttons and dialogs; without it they stay English inside Japanese windows.
+    g_qts = load(QStringLiteral("qtbase_ja.qm"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
     if (g_qts)
-        QCoreApplication::installTranslator(g_qts.get());
+        QCoreApplication::installTranslator(g_qts);
     g_current = UiLanguage::Japanese;
     return g_current;
 }
