@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AboutText</name>
+    <message>
+        <source> KB Available</source>
+        <translation type="vanished"> KB 使用可能</translation>
+    </message>
+    <message>
+        <source>% Available</source>
+        <translation type="vanished">% 使用可能</translation>
+    </message>
+</context>
+<context>
     <name>DriverPort</name>
     <message>
         <source>ERROR</source>
@@ -90,6 +101,13 @@ last &quot;Exit&quot;; each value follows its option without a space:
     </message>
 </context>
 <context>
+    <name>PastePicture</name>
+    <message>
+        <source>Converting the image...</source>
+        <translation type="vanished">画像を変換しています...</translation>
+    </message>
+</context>
+<context>
     <name>PrinterPort</name>
     <message>
         <source>Printer is busy. Would you retry?</source>
@@ -102,6 +120,20 @@ last &quot;Exit&quot;; each value follows its option without a space:
     <message>
         <source>Permission denied for %1. Add your user to the %2 group (sudo usermod -aG %2 $USER), then log in again.</source>
         <translation>%1 へのアクセス権がありません。ユーザーを %2 グループに追加し (sudo usermod -aG %2 $USER)、ログインし直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyDialog</name>
+    <message>
+        <source>AaBbYyZz</source>
+        <translation type="vanished">AaBbYyZz</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyRules</name>
+    <message>
+        <source>Size must be between %1 and %2 points.</source>
+        <translation type="vanished">サイズは %1 から %2 ポイントの間で指定してください。</translation>
     </message>
 </context>
 <context>
@@ -219,6 +251,121 @@ The file may be corrupted, or the image format may not be supported.</source>
     <message>
         <source>Failed to open printer port.</source>
         <translation>プリンタポートを開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>vrn::AboutDialog</name>
+    <message>
+        <source>About VARNO QX Color LOGO Editor</source>
+        <translation type="vanished">VARNO QX Color LOGO Editor のバージョン情報</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation type="vanished">バージョン 1.0</translation>
+    </message>
+    <message>
+        <source>Composes logos for two-colour receipt printers.</source>
+        <translation type="vanished">2色レシートプリンタ用のロゴを作成します。</translation>
+    </message>
+    <message>
+        <source>Memory:</source>
+        <translation type="vanished">メモリ:</translation>
+    </message>
+    <message>
+        <source>System Resource:</source>
+        <translation type="vanished">システムリソース:</translation>
+    </message>
+</context>
+<context>
+    <name>vrn::CMainFrame</name>
+    <message>
+        <source>Standard</source>
+        <translation type="vanished">標準</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation type="vanished">描画</translation>
+    </message>
+    <message>
+        <source>%1 x %2 dot</source>
+        <translation type="vanished">%1 x %2 ドット</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="vanished">名前を付けて保存</translation>
+    </message>
+</context>
+<context>
+    <name>vrn::CVrformApp</name>
+    <message>
+        <source>Cannot open the file.</source>
+        <translation type="vanished">ファイルを開けません。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="vanished">開く</translation>
+    </message>
+</context>
+<context>
+    <name>vrn::CVrformView</name>
+    <message>
+        <source>Ready</source>
+        <translation type="vanished">レディ</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="vanished">切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="vanished">コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="vanished">貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Setting Point...</source>
+        <translation type="vanished">座標の設定...</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation type="vanished">最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation type="vanished">最背面へ移動</translation>
+    </message>
+    <message>
+        <source>Text Property...</source>
+        <translation type="vanished">テキストのプロパティ...</translation>
+    </message>
+    <message>
+        <source>Image Property...</source>
+        <translation type="vanished">イメージのプロパティ...</translation>
+    </message>
+</context>
+<context>
+    <name>vrn::CoordinatesDialog</name>
+    <message>
+        <source>Coordinates</source>
+        <translation type="vanished">座標</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation type="vanished">X(&amp;X):</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation type="vanished">Y(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="vanished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">キャンセル</translation>
     </message>
 </context>
 <context>
@@ -538,6 +685,128 @@ The file may be corrupted, or the image format may not be supported.</source>
     <message>
         <source>NV graphics keycode:</source>
         <translation>NVグラフィックスのキーコード:</translation>
+    </message>
+</context>
+<context>
+    <name>vrn::PictureDialog</name>
+    <message>
+        <source>Insert Picture</source>
+        <translation type="vanished">画像の挿入</translation>
+    </message>
+    <message>
+        <source>Image Property</source>
+        <translation type="vanished">イメージのプロパティ</translation>
+    </message>
+    <message>
+        <source>Drawing mode</source>
+        <translation type="vanished">描画モード</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation type="vanished">上書き(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Transparency</source>
+        <translation type="vanished">透過(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to sheet</source>
+        <translation type="vanished">用紙に合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation type="vanished">ファイル名(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="vanished">参照(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="vanished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">キャンセル</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation type="vanished">プレビュー:</translation>
+    </message>
+    <message>
+        <source>Select Image File</source>
+        <translation type="vanished">画像ファイルの選択</translation>
+    </message>
+</context>
+<context>
+    <name>vrn::TextPropertyDialog</name>
+    <message>
+        <source>Text Property</source>
+        <translation type="vanished">テキストのプロパティ</translation>
+    </message>
+    <message>
+        <source>Stri&amp;kethrough</source>
+        <translation type="vanished">取り消し線(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation type="vanished">下線(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation type="vanished">文字飾り</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation:</source>
+        <translation type="vanished">回転(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="vanished">プレビュー</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="vanished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">キャンセル</translation>
+    </message>
+    <message>
+        <source>Font &amp;color:...</source>
+        <translation type="vanished">フォントの色(&amp;C):...</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation type="vanished">フォント名(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation type="vanished">スタイル(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation type="vanished">サイズ(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation type="vanished">標準</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="vanished">斜体</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="vanished">太字</translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation type="vanished">太字 斜体</translation>
+    </message>
+    <message>
+        <source>A scalable font: the logo is drawn in it as this preview shows.</source>
+        <translation type="vanished">スケーラブルフォント: ロゴはこのプレビューのとおりに描画されます。</translation>
     </message>
 </context>
 <context>

@@ -157,9 +157,10 @@ QString ExtractInto(const QTemporaryDir& scratch, const QString& catalogue)
     const QString copy = scratch.filePath(QFileInfo(catalogue).fileName());
     if (!QFile::copy(catalogue, copy))
         return {};
-    QStringList arguments{QStringLiteral("-silent"),     QStringLiteral("-locations"),  QStringLiteral("none"),
-                          QStringLiteral("-no-obsolete"), QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
-                          QStringLiteral("-I"),           QStringLiteral(VRN_SOURCE_DIR)};
+    // As the update_translations target runs it.
+    QStringList arguments{QStringLiteral("-silent"),     QStringLiteral("-locations"), QStringLiteral("none"),
+                          QStringLiteral("-extensions"), QStringLiteral("cpp,h"),      QStringLiteral("-I"),
+                          QStringLiteral(VRN_SOURCE_DIR)};
     arguments += QStringLiteral(VRN_TRANSLATED_FOLDERS).split(QLatin1Char(','));
     arguments << QStringLiteral("-ts") << copy;
     QProcess lupdate;
