@@ -17,9 +17,6 @@ struct ToolState;
 
 namespace vrn::cli {
 
-// --monochrome, one text for every command that takes it.
-QCommandLineOption MonochromeOption();
-
 // --monochrome when it is given: ticks the state's Monochrome box and sets `inkIndex` to the
 // selected model's ink it names (0 the 1st colour, 1 the 2nd), by number or by colour name. An
 // error text when the model has no such ink.

@@ -5,11 +5,11 @@
     <name>AboutText</name>
     <message>
         <source> KB Available</source>
-        <translation type="vanished"> KB 使用可能</translation>
+        <translation> KB 使用可能</translation>
     </message>
     <message>
         <source>% Available</source>
-        <translation type="vanished">% 使用可能</translation>
+        <translation>% 使用可能</translation>
     </message>
 </context>
 <context>
@@ -104,7 +104,7 @@ last &quot;Exit&quot;; each value follows its option without a space:
     <name>PastePicture</name>
     <message>
         <source>Converting the image...</source>
-        <translation type="vanished">画像を変換しています...</translation>
+        <translation>画像を変換しています...</translation>
     </message>
 </context>
 <context>
@@ -126,14 +126,14 @@ last &quot;Exit&quot;; each value follows its option without a space:
     <name>TextPropertyDialog</name>
     <message>
         <source>AaBbYyZz</source>
-        <translation type="vanished">AaBbYyZz</translation>
+        <translation>AaBbYyZz</translation>
     </message>
 </context>
 <context>
     <name>TextPropertyRules</name>
     <message>
         <source>Size must be between %1 and %2 points.</source>
-        <translation type="vanished">サイズは %1 から %2 ポイントの間で指定してください。</translation>
+        <translation>サイズは %1 から %2 ポイントの間で指定してください。</translation>
     </message>
 </context>
 <context>
@@ -257,53 +257,53 @@ The file may be corrupted, or the image format may not be supported.</source>
     <name>vrn::AboutDialog</name>
     <message>
         <source>About VARNO QX Color LOGO Editor</source>
-        <translation type="vanished">VARNO QX Color LOGO Editor のバージョン情報</translation>
+        <translation>VARNO QX Color LOGO Editor のバージョン情報</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="vanished">バージョン 1.0</translation>
+        <translation>バージョン 1.0</translation>
     </message>
     <message>
         <source>Composes logos for two-colour receipt printers.</source>
-        <translation type="vanished">2色レシートプリンタ用のロゴを作成します。</translation>
+        <translation>2色レシートプリンタ用のロゴを作成します。</translation>
     </message>
     <message>
         <source>Memory:</source>
-        <translation type="vanished">メモリ:</translation>
+        <translation>メモリ:</translation>
     </message>
     <message>
         <source>System Resource:</source>
-        <translation type="vanished">システムリソース:</translation>
+        <translation>システムリソース:</translation>
     </message>
 </context>
 <context>
     <name>vrn::CMainFrame</name>
     <message>
         <source>Standard</source>
-        <translation type="vanished">標準</translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="vanished">描画</translation>
+        <translation>描画</translation>
     </message>
     <message>
         <source>%1 x %2 dot</source>
-        <translation type="vanished">%1 x %2 ドット</translation>
+        <translation>%1 x %2 ドット</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="vanished">名前を付けて保存</translation>
+        <translation>名前を付けて保存</translation>
     </message>
 </context>
 <context>
     <name>vrn::CVrformApp</name>
     <message>
         <source>Cannot open the file.</source>
-        <translation type="vanished">ファイルを開けません。</translation>
+        <translation>ファイルを開けません。</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="vanished">開く</translation>
+        <translation>開く</translation>
     </message>
 </context>
 <context>
@@ -349,23 +349,23 @@ The file may be corrupted, or the image format may not be supported.</source>
     <name>vrn::CoordinatesDialog</name>
     <message>
         <source>Coordinates</source>
-        <translation type="vanished">座標</translation>
+        <translation>座標</translation>
     </message>
     <message>
         <source>&amp;X:</source>
-        <translation type="vanished">X(&amp;X):</translation>
+        <translation>X(&amp;X):</translation>
     </message>
     <message>
         <source>&amp;Y:</source>
-        <translation type="vanished">Y(&amp;Y):</translation>
+        <translation>Y(&amp;Y):</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -691,122 +691,122 @@ The file may be corrupted, or the image format may not be supported.</source>
     <name>vrn::PictureDialog</name>
     <message>
         <source>Insert Picture</source>
-        <translation type="vanished">画像の挿入</translation>
+        <translation>画像の挿入</translation>
     </message>
     <message>
         <source>Image Property</source>
-        <translation type="vanished">イメージのプロパティ</translation>
+        <translation>イメージのプロパティ</translation>
     </message>
     <message>
         <source>Drawing mode</source>
-        <translation type="vanished">描画モード</translation>
+        <translation>描画モード</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="vanished">上書き(&amp;O)</translation>
+        <translation>上書き(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Transparency</source>
-        <translation type="vanished">透過(&amp;T)</translation>
+        <translation>透過(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Fit to sheet</source>
-        <translation type="vanished">用紙に合わせる(&amp;F)</translation>
+        <translation>用紙に合わせる(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;File name:</source>
-        <translation type="vanished">ファイル名(&amp;F):</translation>
+        <translation>ファイル名(&amp;F):</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="vanished">参照(&amp;B)...</translation>
+        <translation>参照(&amp;B)...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="vanished">プレビュー:</translation>
+        <translation>プレビュー:</translation>
     </message>
     <message>
         <source>Select Image File</source>
-        <translation type="vanished">画像ファイルの選択</translation>
+        <translation>画像ファイルの選択</translation>
     </message>
 </context>
 <context>
     <name>vrn::TextPropertyDialog</name>
     <message>
         <source>Text Property</source>
-        <translation type="vanished">テキストのプロパティ</translation>
+        <translation>テキストのプロパティ</translation>
     </message>
     <message>
         <source>Stri&amp;kethrough</source>
-        <translation type="vanished">取り消し線(&amp;K)</translation>
+        <translation>取り消し線(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="vanished">下線(&amp;U)</translation>
+        <translation>下線(&amp;U)</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="vanished">文字飾り</translation>
+        <translation>文字飾り</translation>
     </message>
     <message>
         <source>&amp;Rotation:</source>
-        <translation type="vanished">回転(&amp;R):</translation>
+        <translation>回転(&amp;R):</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="vanished">プレビュー</translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Font &amp;color:...</source>
-        <translation type="vanished">フォントの色(&amp;C):...</translation>
+        <translation>フォントの色(&amp;C):...</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation type="vanished">フォント名(&amp;F):</translation>
+        <translation>フォント名(&amp;F):</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation type="vanished">スタイル(&amp;Y):</translation>
+        <translation>スタイル(&amp;Y):</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="vanished">サイズ(&amp;S):</translation>
+        <translation>サイズ(&amp;S):</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="vanished">標準</translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="vanished">斜体</translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="vanished">太字</translation>
+        <translation>太字</translation>
     </message>
     <message>
         <source>Bold Italic</source>
-        <translation type="vanished">太字 斜体</translation>
+        <translation>太字 斜体</translation>
     </message>
     <message>
         <source>A scalable font: the logo is drawn in it as this preview shows.</source>
-        <translation type="vanished">スケーラブルフォント: ロゴはこのプレビューのとおりに描画されます。</translation>
+        <translation>スケーラブルフォント: ロゴはこのプレビューのとおりに描画されます。</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1466,18 @@ The file may be corrupted, or the image format may not be supported.</source>
     <message>
         <source>With --hosts: also write every printer&apos;s result to FILE.json.</source>
         <translation>--hosts と一緒に: 各プリンタの結果を FILE.json にも書き出します。</translation>
+    </message>
+    <message>
+        <source>cannot load the printer and logo commands: %1</source>
+        <translation>プリンタとロゴのコマンドを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>the printer and logo commands in %1 do not belong to this vrnl</source>
+        <translation>%1 のプリンタとロゴのコマンドは、この vrnl のものではありません</translation>
+    </message>
+    <message>
+        <source>the printer and logo commands (%1) are not installed beside vrnl</source>
+        <translation>プリンタとロゴのコマンド (%1) が vrnl と一緒にインストールされていません</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.varno.vrnltool"));
     vrn::InstallTranslations();
     vrn::UseLanguageFont(application);
     // Qt's own options ("-platform offscreen", ...) are gone from these.
