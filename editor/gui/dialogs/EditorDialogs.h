@@ -6,9 +6,9 @@
 // functions are in the headers beside this one, for tests that drive them without a user.
 
 #include "editor/DialogRules.h"
+#include "editor/TextPropertyRules.h"
 #include "imaging/Bitmap.h"
 #include "imaging/qt/PastedPicture.h"
-#include "platform/LogFont.h"
 
 #include <QString>
 
@@ -34,23 +34,9 @@ struct GridDialogValues {
 };
 bool RunGridDialog(QWidget* parent, GridDialogValues& values, int logoWidth, int logoHeight);
 
-// "Text Property": the font, colour and rotation of the selected texts, or of new texts.
-// `font.height` is in screen pixels (negative: the character height), as the command converts
-// it with the screen's vertical resolution `screenDpi`; the size field shows it in points.
-// Values the selected texts do not share arrive marked and go back marked unless the user sets
-// them: face, size and style by their flags (no list entry is selected for them), the rotation
-// (`font.escapement`, tenths of a degree) as -1, underline and strike-out as 255 (shown
-// indeterminate), the colour (0x00BBGGRR) as 0xFFFFFFFF. Whatever the user leaves alone comes
-// back exactly as it came.
-struct TextPropertyValues {
-    LogFont font;
-    std::uint32_t colour = 0;
-    bool faceMixed = false;
-    bool sizeMixed = false;
-    bool styleMixed = false;
-    int screenDpi = 96;
-};
-bool RunTextPropertyDialog(QWidget* parent, TextPropertyValues& values);
+// "Text Property" over `values` (editor/TextPropertyRules.h); `screenDpi` is the screen's
+// vertical resolution the command converted the font height with, for showing it in points.
+bool RunTextPropertyDialog(QWidget* parent, TextPropertyValues& values, int screenDpi);
 
 // "Coordinates": the subject's rectangle (x1, y1)-(x2, y2) and the area it must stay in. The
 // user enters a new first point; OK accepts it only when the subject moved there lies within
@@ -99,14 +85,7 @@ std::optional<InsertedPicture> InsertPictureFromFile(QWidget* parent, QString& f
 // unreadable-picture message is shown and the picture is empty.
 PastedPicture PastePicture(QWidget* parent, const QMimeData& data);
 
-// "Image Property": in, the one selected image's picture (null for several or none, then the
-// preview stays empty) and the drawing mode (-1 when the selected images differ); out, the
-// chosen mode and "&Fit to sheet".
-struct ImagePropertyValues {
-    const Bitmap* picture = nullptr;
-    int drawingMode = 0;
-    bool fitToSheet = false;
-};
+// "Image Property" over `values` (editor/DialogRules.h).
 bool RunImagePropertyDialog(QWidget* parent, ImagePropertyValues& values);
 
 }  // namespace vrn
