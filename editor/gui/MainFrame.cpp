@@ -468,8 +468,11 @@ QSize CMainFrame::ScreenResolution()
 void CMainFrame::subWindowActivated(QMdiSubWindow* window)
 {
     auto* frame = window ? qobject_cast<CVrformFrame*>(window->widget()) : nullptr;
-    if (!frame)
+    if (!frame) {
+        setWindowTitle(QString::fromLatin1(EditorCaption()));
         return;
+    }
+    setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromLatin1(EditorCaption()), frame->document().title()));
     const CVrformDoc& doc = frame->document();
     UpdateStatus(doc.LogoSize().width(), doc.LogoSize().height(), doc.ZoomPercent());
 }

@@ -145,6 +145,7 @@ TEST_F(EditorAppTest, ASecondEditorBringsTheFirstForwardAndEndsAtOnce)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    settingsFile().setValue(QStringLiteral("Recent File List/File1"), QStringLiteral("/logos/kept.QLF"));
     QProcess first;
     first.setProcessEnvironment(environment);
     first.start(QStringLiteral(VRN_VRNLEDIT_PATH), {QStringLiteral("-w512"), QStringLiteral("-sub")});
@@ -166,6 +167,8 @@ TEST_F(EditorAppTest, ASecondEditorBringsTheFirstForwardAndEndsAtOnce)
 
     first.terminate();
     first.waitForFinished(20000);
+    // The second one wrote nothing of its own over the user's settings.
+    EXPECT_EQ(settingsFile().value(QStringLiteral("Recent File List/File1")).toString(), QStringLiteral("/logos/kept.QLF"));
 }
 
 }  // namespace
