@@ -306,16 +306,14 @@ const QCursor& CMainFrame::cursor(int number) const
 CVrformFrame* CMainFrame::AddDocument(std::unique_ptr<CVrformDoc> document)
 {
     CVrformDoc* doc = document.get();
-    auto* frame = new CVrformFrame(std::move(document), app_.viewFactory());
+    auto* frame = new CVrformFrame(std::move(document), app_.viewFactory(), currentTool_);
     QMdiSubWindow* window = mdi_->addSubWindow(frame);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(doc->title());
-    window->setWindowIcon(QIcon());
+    window->setWindowIcon(CommandIcon(ID_FILE_NEW));
     window->installEventFilter(this);
     window->resize(std::min(doc->LogoSize().width() + 60, 700), std::min(doc->LogoSize().height() + 60, 500));
     window->show();
-    for (CScalableView* view : frame->views())
-        view->OnToolChange(currentTool_);
     frame->views()[0]->setFocus();
     UpdateStatus(doc->LogoSize().width(), doc->LogoSize().height(), doc->ZoomPercent());
     return frame;

@@ -91,9 +91,9 @@ DrawDevice CScalableView::device()
     return device;
 }
 
-void CScalableView::OnInitialUpdate()
+void CScalableView::OnInitialUpdate(int currentTool)
 {
-    tool_ = ID_TOOL_SELECT;
+    tool_ = currentTool;
     if (geometry_.mapped())
         return;
     const QSize size = document_.LogoSize();

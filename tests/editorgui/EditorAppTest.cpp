@@ -127,10 +127,16 @@ TEST_F(EditorAppTest, ToolChangesReachEveryPaneAndTheActivePaneIsAskedFirst)
     EXPECT_TRUE(frame.action(ID_TOOL_TEXT)->isChecked());
     EXPECT_FALSE(frame.action(ID_TOOL_SELECT)->isChecked());
 
+    // A document opened later starts with the current tool.
+    SetPendingLogoSize(100, 100);
+    frame.Route(ID_FILE_NEW);
+    ASSERT_EQ(frame.frames().size(), 2u);
+    EXPECT_EQ(frame.frames()[1]->views()[0]->tool(), ID_TOOL_TEXT);
+
     auto* active = static_cast<CountingView*>(frame.activeView());
     frame.Route(ID_ZOOM_IN);
     EXPECT_EQ(active->zoomsTaken, 1);
-    EXPECT_EQ(frame.frames()[0]->document().ZoomPercent(), 100);
+    EXPECT_EQ(frame.activeFrame()->document().ZoomPercent(), 100);
 
     frame.frames()[0]->Split(2, 2);
     EXPECT_EQ(frame.frames()[0]->rowCount(), 2);
