@@ -54,7 +54,6 @@ std::int32_t MulDiv(std::int32_t value, std::int32_t numerator, std::int32_t den
 
 constexpr std::uint32_t kMixedColour = 0xFFFFFFFFu;
 constexpr std::uint8_t kMixedByte = 255;
-constexpr std::uint16_t kMixedMode = 0xFFFF;
 
 // A path is usable for Save only when it has an extension.
 bool HasExtension(const QString& path)
@@ -506,6 +505,7 @@ void CVrformDoc::SnapshotSelection()
 TextPropertyValues CVrformDoc::CollectTextProperties() const
 {
     TextPropertyValues values;
+    values.screenDpi = resolution_.height();
     bool found = false;
     if (selectionShown_)
         for (auto it = selection_.rbegin(); it != selection_.rend(); ++it) {
@@ -513,34 +513,24 @@ TextPropertyValues CVrformDoc::CollectTextProperties() const
                 continue;
             const auto* text = static_cast<const CObText*>(*it);
             const LogFont& font = text->font();
-            const ElementRecord& record = text->record();
             if (!found) {
                 values.font = font;
-                values.record = record;
+                values.colour = text->record().textColour;
                 found = true;
                 continue;
             }
             LogFont& f = values.font;
-            ElementRecord& r = values.record;
-            values.mixedFace |= font.faceBytes() != f.faceBytes();
-            values.mixedSize |= font.height != f.height;
-            values.mixedStyle |= font.weight != f.weight || font.italic != f.italic;
+            values.faceMixed |= font.faceBytes() != f.faceBytes();
+            values.sizeMixed |= font.height != f.height;
+            values.styleMixed |= font.weight != f.weight || font.italic != f.italic;
             if (font.escapement != f.escapement)
                 f.escapement = -1;
             if (font.underline != f.underline)
                 f.underline = kMixedByte;
             if (font.strikeOut != f.strikeOut)
                 f.strikeOut = kMixedByte;
-            if (record.fillPattern != r.fillPattern)
-                r.fillPattern = kMixedByte;
-            if (record.drawMode != r.drawMode)
-                r.drawMode = kMixedMode;
-            if (record.lineColour != r.lineColour)
-                r.lineColour = kMixedColour;
-            if (record.backColour != r.backColour)
-                r.backColour = kMixedColour;
-            if (record.textColour != r.textColour)
-                r.textColour = kMixedColour;
+            if (text->record().textColour != values.colour)
+                values.colour = kMixedColour;
         }
     std::int32_t points = 0;
     if (found) {
@@ -548,10 +538,7 @@ TextPropertyValues CVrformDoc::CollectTextProperties() const
     } else {
         values.font = settings_.defaultFont;
         points = values.font.height;
-        values.record = elementTemplate_;
-        values.record.fillPattern = defaultTextFill_;
-        values.record.drawMode = defaultTextMode_;
-        values.record.textColour = settings_.charColor;
+        values.colour = settings_.charColor;
     }
     values.font.height = MulDiv(points, resolution_.height(), 72);
     return values;
@@ -570,14 +557,10 @@ void CVrformDoc::OnTextProperty()
                 texts.push_back(*it);
     if (texts.empty()) {
         // Nothing selected: the values are what the next new text starts with.
-        if (values.record.fillPattern != kMixedByte)
-            defaultTextFill_ = values.record.fillPattern;
-        if (values.record.drawMode != kMixedMode)
-            defaultTextMode_ = values.record.drawMode;
         settings_.defaultFont = values.font;
         settings_.defaultFont.height = points;
-        if (values.record.textColour != kMixedColour)
-            settings_.charColor = values.record.textColour;
+        if (values.colour != kMixedColour)
+            settings_.charColor = values.colour;
         return;
     }
     SnapshotSelection();
@@ -590,12 +573,11 @@ void CVrformDoc::OnTextProperty()
 void CVrformDoc::ApplyTextProperties(const TextPropertyValues& values, const std::vector<CObElement*>& texts)
 {
     const LogFont& in = values.font;
-    const ElementRecord& r = values.record;
     for (CObElement* object : texts) {
         auto* text = static_cast<CObText*>(object);
         LogFont font = text->font();
         ElementRecord record = text->record();
-        if (!values.mixedFace) {
+        if (!values.faceMixed) {
             font.faceName = in.faceName;
             font.charSet = in.charSet;
             font.outPrecision = in.outPrecision;
@@ -603,9 +585,9 @@ void CVrformDoc::ApplyTextProperties(const TextPropertyValues& values, const std
             font.quality = in.quality;
             font.pitchAndFamily = in.pitchAndFamily;
         }
-        if (!values.mixedSize)
+        if (!values.sizeMixed)
             font.height = in.height;
-        if (!values.mixedStyle) {
+        if (!values.styleMixed) {
             font.weight = in.weight;
             font.italic = in.italic;
         }
@@ -615,16 +597,8 @@ void CVrformDoc::ApplyTextProperties(const TextPropertyValues& values, const std
             font.underline = in.underline;
         if (in.strikeOut != kMixedByte)
             font.strikeOut = in.strikeOut;
-        if (r.fillPattern != kMixedByte)
-            record.fillPattern = r.fillPattern;
-        if (r.drawMode != kMixedMode)
-            record.drawMode = r.drawMode;
-        if (r.lineColour != kMixedColour)
-            record.lineColour = r.lineColour;
-        if (r.backColour != kMixedColour)
-            record.backColour = r.backColour;
-        if (r.textColour != kMixedColour)
-            record.textColour = r.textColour;
+        if (values.colour != kMixedColour)
+            record.textColour = values.colour;
         std::array<std::uint8_t, kElementRecordSize> recordBytes{};
         WriteElementRecord(record, recordBytes.data());
         std::array<std::uint8_t, kLogFontSize> fontBytes{};

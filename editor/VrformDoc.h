@@ -8,6 +8,7 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorSettings.h"
 #include "editor/PlacementArea.h"
+#include "editor/PropertyValues.h"
 #include "imaging/Bitmap.h"
 #include "logo/LogoFileIo.h"
 #include "logo/ObElement.h"
@@ -25,27 +26,6 @@ namespace vrn {
 
 class CVrformDoc;
 
-
-// What Text Property shows and returns: the font (its height in screen pixels, as the font
-// dialog shows it) and the element record. Where the selected texts differ, the face, size or
-// style is flagged as mixed and the other values carry their marker: -1 for the escapement
-// and the colours, 255 for underline, strike-out and the fill byte, 0xFFFF for the drawing
-// mode. A value the dialog leaves at its marker is not changed.
-struct TextPropertyValues {
-    LogFont font;
-    ElementRecord record;
-    bool mixedFace = false;
-    bool mixedSize = false;
-    bool mixedStyle = false;
-};
-
-// What Image Property shows and returns: the one selected image's picture (none for several
-// or none), the drawing mode (-1 when the selected images differ), "Fit to sheet".
-struct ImagePropertyValues {
-    const Bitmap* picture = nullptr;
-    int drawingMode = 0;
-    bool fitToSheet = false;
-};
 
 // What the document asks of the windows that show it. The defaults do nothing and refuse
 // every question, as a document without windows must.

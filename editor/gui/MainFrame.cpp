@@ -422,6 +422,10 @@ bool CMainFrame::AskGrid(GridAttributes& grid, int logoWidth, int logoHeight)
     return true;
 }
 
+bool CMainFrame::AskTextProperty(TextPropertyValues& values) { return RunTextPropertyDialog(this, values); }
+
+bool CMainFrame::AskImageProperty(ImagePropertyValues& values) { return RunImagePropertyDialog(this, values); }
+
 bool CMainFrame::AskSavePath(QString& path)
 {
     ImgFileDialog dialog;
