@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QToolBar>
 
 namespace vrn {
 namespace {
@@ -90,6 +91,35 @@ TEST_F(EditorAppTest, TheToolsNewDocumentShowsItsSizeAndZoomAndTheSettingsAreKep
     EXPECT_TRUE(saved.value(QStringLiteral("Settings/WindowPos")).toString().startsWith(QStringLiteral("0,9,")));
     EXPECT_TRUE(saved.contains(QStringLiteral("ToolBarState")));
     EXPECT_EQ(saved.value(QStringLiteral("Settings/DefaultFontName")).toString(), QStringLiteral("Arial"));
+}
+
+TEST_F(EditorAppTest, BarsAndTheWindowReopenAsTheyWereLeftButNeverMaximised)
+{
+    QRect normal;
+    {
+        CVrformApp editor;
+        ASSERT_TRUE(editor.InitInstance(QString()));
+        CMainFrame& frame = *editor.mainFrame();
+        EXPECT_TRUE(frame.drawingBar()->isVisible());
+        EXPECT_TRUE(frame.frames().empty());
+        frame.setGeometry(40, 50, 700, 500);
+        normal = frame.geometry();
+        frame.Route(ID_VIEW_DRAWING_BAR);
+        frame.UpdateCommandStates();
+        EXPECT_FALSE(frame.action(ID_VIEW_DRAWING_BAR)->isChecked());
+        frame.showMaximized();
+        EXPECT_TRUE(frame.close());
+        editor.ExitInstance();
+    }
+    CVrformApp editor;
+    ASSERT_TRUE(editor.InitInstance(QString()));
+    CMainFrame& frame = *editor.mainFrame();
+    EXPECT_FALSE(frame.drawingBar()->isVisible());
+    EXPECT_TRUE(frame.standardBar()->isVisible());
+    EXPECT_FALSE(frame.isMaximized());
+    EXPECT_EQ(frame.geometry(), normal);
+    frame.close();
+    editor.ExitInstance();
 }
 
 // A pane that counts the tool changes it is told of and takes Zoom In itself.
