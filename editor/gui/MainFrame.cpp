@@ -252,6 +252,10 @@ void CMainFrame::BuildMenus(bool withDocument)
 {
     menusWithDocument_ = withDocument;
     menusBuilt_ = true;
+    // The menus go with their entries; the commands' actions stay, shared by both sets.
+    for (QAction* entry : menuBar()->actions())
+        if (QMenu* menu = entry->menu())
+            menu->deleteLater();
     menuBar()->clear();
     const QStringList recent = app_.recentFiles();
     for (int i = 0; i < kRecentFileCount; ++i) {

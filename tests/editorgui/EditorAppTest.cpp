@@ -4,6 +4,7 @@
 #include "editor/gui/SingleInstance.h"
 #include "editor/gui/VrformApp.h"
 #include "editor/gui/VrformFrame.h"
+#include "platform/MessageSink.h"
 #include "platform/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,28 @@ TEST_F(EditorAppTest, BarsAndTheWindowReopenAsTheyWereLeftButNeverMaximised)
     EXPECT_TRUE(frame.standardBar()->isVisible());
     EXPECT_FALSE(frame.isMaximized());
     EXPECT_EQ(frame.geometry(), normal);
+    frame.close();
+    editor.ExitInstance();
+}
+
+TEST_F(EditorAppTest, ARecentFileThatCannotBeOpenedLeavesTheList)
+{
+    settingsFile().setValue(QStringLiteral("Recent File List/File1"), folder_.filePath(QStringLiteral("gone.QLF")));
+    RecordingMessageSink messages;
+    ScopedMessageSink sink(messages);
+    CVrformApp editor;
+    ASSERT_TRUE(editor.InitInstance(QString()));
+    CMainFrame& frame = *editor.mainFrame();
+    ASSERT_EQ(editor.recentFiles().size(), 1);
+    frame.UpdateCommandStates();
+    EXPECT_TRUE(frame.action(ID_FILE_MRU_FIRST)->isEnabled());
+    frame.Route(ID_FILE_MRU_FIRST);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, "Cannot open the file.");
+    EXPECT_TRUE(editor.recentFiles().isEmpty());
+    EXPECT_TRUE(frame.frames().empty());
+    frame.UpdateCommandStates();
+    EXPECT_FALSE(frame.action(ID_FILE_MRU_FIRST)->isEnabled());
     frame.close();
     editor.ExitInstance();
 }
