@@ -28,15 +28,13 @@ void MeasureTextObject(const TextTail& tail, const TextFont& font, LogoRect& rec
         RotateBounds(size.cx, size.cy, tail.font.escapement, rect, origin);
 }
 
-namespace {
-
-// A logo coordinate scaled onto the canvas. Far outside any canvas the value is held at a
-// bound, so that coordinates from a damaged file cannot overflow the conversion.
 int ScaledCoordinate(std::int32_t value, float scale)
 {
     constexpr float kBound = 1 << 29;  // a rectangle's far edge stays inside int
     return static_cast<int>(std::clamp(value * scale, -kBound, kBound));
 }
+
+namespace {
 
 // The part of a text mask of `maskSize` that CompositeTextMask reads for the visible part of
 // `destination`; a large font far beyond the canvas must not cost a mask of its full size.
