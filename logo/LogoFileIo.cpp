@@ -117,7 +117,9 @@ LogoWriteResult WriteLogoFile(const QString& path, const LogoHeader& header,
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.error()};
     SaveFileWriter out(file);
-    if (!WriteLogo(out, header, objects)) {
+    // The bytes sit in the file's buffer until the last flush, and QSaveFile::commit puts the
+    // file in place even when that flush fails (a full disk): flushed here, where it counts.
+    if (!WriteLogo(out, header, objects) || !file.flush()) {
         const QFileDevice::FileError error = file.error();
         file.cancelWriting();
         return {false, error == QFileDevice::NoError ? QFileDevice::WriteError : error};
