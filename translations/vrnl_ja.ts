@@ -13,6 +13,33 @@
     </message>
 </context>
 <context>
+    <name>CVrformDoc</name>
+    <message>
+        <source>Unable to write to %1, it is read-only or opened by someone else.</source>
+        <translation>%1 に書き込めません。読み取り専用か、ほかのユーザーが開いています。</translation>
+    </message>
+    <message>
+        <source>Destination disk drive is full.</source>
+        <translation>保存先のディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>ドキュメントを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>予期しないファイル形式です。</translation>
+    </message>
+    <message>
+        <source>Cannot open the file.</source>
+        <translation>ファイルを開けません。</translation>
+    </message>
+    <message>
+        <source>Do you want to save the change to %1?</source>
+        <translation>%1 への変更を保存しますか?</translation>
+    </message>
+</context>
+<context>
     <name>DriverPort</name>
     <message>
         <source>ERROR</source>
@@ -34,6 +61,28 @@
 The file may be corrupted, or the image format may not be supported.</source>
         <translation>指定された画像ファイルを読み込めません。
 ファイルが壊れているか、サポートされていない画像形式の可能性があります。</translation>
+    </message>
+    <message>
+        <source>Cannot open the file.</source>
+        <translation>ファイルを開けません。</translation>
+    </message>
+    <message>
+        <source>Cannot create an object.  Restart 
+Windows system and read the logo file again.</source>
+        <translation>オブジェクトを作成できません。
+システムを再起動して、ロゴファイルを読み込み直してください。</translation>
+    </message>
+    <message>
+        <source>Could not create some objects due to the invalid file header.</source>
+        <translation>ファイルヘッダーが正しくないため、一部のオブジェクトを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Insufficient Memory.  Please increase Virtual Memory.</source>
+        <translation>メモリが不足しています。仮想メモリを増やしてください。</translation>
+    </message>
+    <message>
+        <source>You can input up to 40 characters for the character object.</source>
+        <translation>文字オブジェクトに入力できるのは半角 40 文字 (全角 20 文字) までです。</translation>
     </message>
 </context>
 <context>
@@ -484,6 +533,10 @@ The file may be corrupted, or the image format may not be supported.</source>
     <message>
         <source>Open</source>
         <translation>開く</translation>
+    </message>
+    <message>
+        <source>Logo Files (*.QLF)~*.QLF~</source>
+        <translation>ロゴファイル (*.QLF)~*.QLF~</translation>
     </message>
 </context>
 <context>
