@@ -4,6 +4,7 @@
 #include "editor/gui/SingleInstance.h"
 #include "editor/gui/VrformApp.h"
 #include "editor/gui/VrformFrame.h"
+#include "platform/Language.h"
 #include "platform/MessageSink.h"
 #include "platform/WidgetTestSupport.h"
 
@@ -53,6 +54,26 @@ protected:
     QString runtime_;
     QByteArray previousRuntime_;
 };
+
+// Under a Japanese run the menus, their shortcuts and the status bar speak Japanese.
+TEST_F(EditorAppTest, MenusAndStatusBarInAJapaneseRun)
+{
+    struct EnglishAgain {
+        ~EnglishAgain() { InstallTranslations(UiLanguage::English); }
+    } englishAgain;
+    ASSERT_EQ(InstallTranslations(UiLanguage::Japanese, {QStringLiteral(VRN_BUILD_TRANSLATIONS_DIR)}),
+              UiLanguage::Japanese);
+    CVrformApp editor;
+    ASSERT_TRUE(editor.InitInstance(QStringLiteral("-w512 -sub")));
+    CMainFrame& frame = *editor.mainFrame();
+    frame.UpdateCommandStates();
+    EXPECT_EQ(menuTitles(frame), QStringList({QString::fromUtf8("ファイル(&F)"), QString::fromUtf8("編集(&E)"),
+                                              QString::fromUtf8("表示(&V)"), QString::fromUtf8("ツール(&T)"),
+                                              QString::fromUtf8("ウィンドウ(&W)"), QString::fromUtf8("ヘルプ(&H)")}));
+    EXPECT_EQ(frame.action(ID_FILE_SAVE)->text(), QString::fromUtf8("上書き保存(&S)\tCtrl+S"));
+    EXPECT_EQ(frame.action(ID_BRING_TO_FRONT)->text(), QString::fromUtf8("最前面へ移動(&F)\tCtrl+K"));
+    EXPECT_EQ(frame.statusSizeText(), QString::fromUtf8("512 x 340 ドット"));
+}
 
 TEST_F(EditorAppTest, TheToolsNewDocumentShowsItsSizeAndZoomAndTheSettingsAreKept)
 {
