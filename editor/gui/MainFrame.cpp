@@ -513,6 +513,7 @@ void CMainFrame::FileUsed(const QString& path)
     for (QMdiSubWindow* window : mdi_->subWindowList())
         if (auto* frame = qobject_cast<CVrformFrame*>(window->widget()))
             window->setWindowTitle(frame->document().title());
+    subWindowActivated(mdi_->activeSubWindow());
 }
 
 QSize CMainFrame::ScreenResolution()

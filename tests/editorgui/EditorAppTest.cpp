@@ -166,6 +166,33 @@ TEST_F(EditorAppTest, ARecentFileThatCannotBeOpenedLeavesTheList)
     editor.ExitInstance();
 }
 
+TEST_F(EditorAppTest, TheCommandLineOpensALogoFileAsTheDesktopAndTheToolPassIt)
+{
+    // A logo file in a folder with a blank in its name, saved by the editor itself.
+    QDir().mkpath(folder_.filePath(QStringLiteral("My Logos")));
+    const QString path = folder_.filePath(QStringLiteral("My Logos/shop.qlf"));
+    {
+        EditorSettings settings;
+        CVrformDoc document(settings);
+        SetPendingLogoSize(300, 100);
+        ASSERT_TRUE(document.OnNewDocument());
+        ASSERT_TRUE(document.DoSave(path));
+    }
+    // The desktop entry passes "-f FILE", the tool "-fFILE -sub".
+    for (const QString& commandLine : {QStringLiteral("-f ") + path, QStringLiteral("-f") + path + QStringLiteral(" -sub")}) {
+        SCOPED_TRACE(commandLine.toStdString());
+        CVrformApp editor;
+        ASSERT_TRUE(editor.InitInstance(commandLine));
+        CMainFrame& frame = *editor.mainFrame();
+        ASSERT_EQ(frame.frames().size(), 1u);
+        EXPECT_EQ(frame.frames()[0]->document().pathName(), path);
+        EXPECT_EQ(frame.statusSizeText(), QStringLiteral("300 x 100 dot"));
+        EXPECT_EQ(editor.recentFiles().value(0), path);
+        frame.close();
+        editor.ExitInstance();
+    }
+}
+
 // A pane that counts the tool changes it is told of and takes Zoom In itself.
 class CountingView : public CScalableView {
 public:
