@@ -15,6 +15,16 @@ MessageAnswer ShowEditorMessage(const QString& text, MessageIcon icon)
     return ShowMessageText(message);
 }
 
+MessageAnswer AskEditorQuestion(const QString& text, MessageButtons buttons)
+{
+    Message message;
+    message.text = text.toStdString();
+    message.caption = EditorCaption();
+    message.icon = MessageIcon::Question;
+    message.buttons = buttons;
+    return ShowMessageText(message);
+}
+
 QString InvalidFileNameText()
 {
     return QCoreApplication::translate("EditorMessages", "Invalid file name.  Input a proper name.");
