@@ -2,14 +2,16 @@
 
 #include "editor/editing/SelectionGeometry.h"
 
+#include <algorithm>
+
 namespace vrn {
 
-LogoPoint PastePoint(const PlacementArea& area, LogoPoint windowTopLeft)
+LogoPoint PastePoint(const Placement& area, LogoPoint windowTopLeft)
 {
-    return area.clamped(windowTopLeft, CLAMP_AREA_SNAP);
+    return area.clamped(windowTopLeft, CLAMP_AREA);
 }
 
-LogoPoint PastedObjectsOffset(const PlacementArea& area,
+LogoPoint PastedObjectsOffset(const Placement& area,
                               const std::vector<const CObElement*>& pasted,
                               LogoPoint windowTopLeft)
 {
@@ -20,17 +22,17 @@ LogoPoint PastedObjectsOffset(const PlacementArea& area,
     return {to.x - bounds.left, to.y - bounds.top};
 }
 
-LogoPoint SingleTextPasteOffset(const PlacementArea& area, const LogoRect& textRect)
+LogoPoint SingleTextPasteOffset(const Placement& area, const LogoRect& textRect)
 {
     const LogoRect r = textRect.normalized();
-    const LogoPoint to = area.clamped({0, 0}, CLAMP_AREA_SNAP);
+    const LogoPoint to = area.clamped({0, 0}, CLAMP_AREA);
     if (!area.snap)
         return {to.x - r.left, to.y - r.top};
     const std::int32_t height = r.height();
     std::int32_t bottom = to.y;
-    while (bottom - height < area.y.low()) {
-        std::int32_t lower = bottom + area.y.spacing() + height;
-        area.y.clamp(lower, CLAMP_AREA_SNAP, true);
+    while (bottom - height < area.y.lowMargin) {
+        std::int32_t lower = bottom + std::max(area.y.spacing, 1) + height;
+        ClampCoordinate(lower, area.y, true, CLAMP_AREA);
         // A text taller than the area can never fit; stop where it is held.
         if (lower <= bottom)
             break;
@@ -39,7 +41,7 @@ LogoPoint SingleTextPasteOffset(const PlacementArea& area, const LogoRect& textR
     return {to.x - r.left, bottom - r.bottom};
 }
 
-LogoPoint PlainTextPasteOffset(const PlacementArea& area, const CObElement& text,
+LogoPoint PlainTextPasteOffset(const Placement& area, const CObElement& text,
                                LogoPoint windowTopLeft)
 {
     const std::vector<const CObElement*> selection{&text};

@@ -7,6 +7,32 @@
 
 namespace vrn {
 
+CObElement* ObjectAt(const LogoObjectList& objects, std::int32_t x, std::int32_t y)
+{
+    for (const auto& object : objects)
+        if (object->HitTest(x, y))
+            return object.get();
+    return nullptr;
+}
+
+std::vector<CObElement*> ObjectsInRubberBand(const LogoObjectList& objects, LogoPoint a,
+                                             LogoPoint b)
+{
+    std::vector<CObElement*> taken;
+    const LogoRect band = LogoRect{a.x, a.y, b.x, b.y}.normalized();
+    if (band.width() <= 0 || band.height() <= 0)
+        return taken;
+    for (const auto& object : objects)
+        if (InsideRubberBand(*object, band))
+            taken.push_back(object.get());
+    return taken;
+}
+
+std::vector<const CObElement*> SelectedObjects(const std::vector<CObElement*>& selection)
+{
+    return {selection.begin(), selection.end()};
+}
+
 bool InsideRubberBand(const CObElement& object, const LogoRect& band)
 {
     LogoRect box = object.GetRect(RECT_NORMALIZED);
@@ -42,22 +68,22 @@ namespace {
 
 // One axis of the snapped move: `target` was clamped and snapped with `report`; the bounds'
 // sides (low, high) must stay between the area's `areaLow` and `areaHigh`.
-std::int32_t FitAxis(const PlacementAxis& axis, bool snap, std::int32_t reference,
+std::int32_t FitAxis(const AxisLimits& axis, bool snap, std::int32_t reference,
                      std::int32_t target, int report, std::int32_t boundsLow,
                      std::int32_t boundsHigh)
 {
-    const std::int32_t areaLow = axis.low();
-    const std::int32_t areaHigh = axis.high();
+    const std::int32_t areaLow = axis.lowMargin;
+    const std::int32_t areaHigh = axis.size - 1 - axis.highMargin;
     auto lowAfter = [&](std::int32_t t) { return boundsLow + (t - reference); };
     auto highAfter = [&](std::int32_t t) { return boundsHigh + (t - reference); };
     if (report == CLAMPED_LOW || lowAfter(target) < areaLow) {
         target = areaLow + reference - boundsLow;
-        if (axis.clamp(target, CLAMP_ROUND_UP, snap) == CLAMPED_HIGH ||
+        if (ClampCoordinate(target, axis, snap, CLAMP_ROUND_UP) == CLAMPED_HIGH ||
             highAfter(target) > areaHigh)
             target = areaLow;
     } else if (report == CLAMPED_HIGH || highAfter(target) > areaHigh) {
         target = areaHigh + reference - boundsHigh;
-        if (axis.clamp(target, CLAMP_ROUND_DOWN, snap) == CLAMPED_LOW ||
+        if (ClampCoordinate(target, axis, snap, CLAMP_ROUND_DOWN) == CLAMPED_LOW ||
             lowAfter(target) < areaLow)
             target = areaLow;
     }
@@ -66,7 +92,7 @@ std::int32_t FitAxis(const PlacementAxis& axis, bool snap, std::int32_t referenc
 
 }  // namespace
 
-LogoPoint SnappedMoveOffset(const PlacementArea& area,
+LogoPoint SnappedMoveOffset(const Placement& area,
                             const std::vector<const CObElement*>& selection, std::int32_t dx,
                             std::int32_t dy)
 {
@@ -74,7 +100,7 @@ LogoPoint SnappedMoveOffset(const PlacementArea& area,
         return {dx, dy};
     const SelectionReference ref = ReferenceOf(selection);
     LogoPoint target{ref.point.x + dx, ref.point.y + dy};
-    const int report = area.clamp(target, CLAMP_AREA_SNAP);
+    const int report = area.clamp(target, CLAMP_AREA);
     target.x = FitAxis(area.x, area.snap, ref.point.x, target.x, XReport(report),
                        ref.bounds.left, ref.bounds.right);
     target.y = FitAxis(area.y, area.snap, ref.point.y, target.y, YReport(report),
@@ -82,7 +108,7 @@ LogoPoint SnappedMoveOffset(const PlacementArea& area,
     return {target.x - ref.point.x, target.y - ref.point.y};
 }
 
-LogoPoint LimitMoveToArea(const PlacementArea& area,
+LogoPoint LimitMoveToArea(const Placement& area,
                           const std::vector<const CObElement*>& selection, std::int32_t dx,
                           std::int32_t dy)
 {
@@ -94,7 +120,7 @@ LogoPoint LimitMoveToArea(const PlacementArea& area,
         u = {std::min(u.left, r.left), std::min(u.top, r.top), std::max(u.right, r.right),
              std::max(u.bottom, r.bottom)};
     }
-    auto limit = [](std::int32_t d, const PlacementAxis& axis, std::int32_t low,
+    auto limit = [](std::int32_t d, const AxisLimits& axis, std::int32_t low,
                     std::int32_t high) {
         if (d > 0)
             return std::min(d, axis.size - (high + axis.highMargin));
@@ -169,26 +195,6 @@ LogoRect ResizeRect(const LogoRect& rect, int handle, LogoPoint pointer)
     movingX = KeepApart(newX, movingX, fixedX, !sides.movesLeft);
     movingY = KeepApart(newY, movingY, fixedY, !sides.movesTop);
     return r;
-}
-
-int HandleCursorResource(int handle)
-{
-    switch (handle) {
-    case HANDLE_TOP_LEFT:
-    case HANDLE_BOTTOM_RIGHT:
-        return 17;
-    case HANDLE_TOP_RIGHT:
-    case HANDLE_BOTTOM_LEFT:
-        return 18;
-    case HANDLE_LEFT:
-    case HANDLE_RIGHT:
-        return 19;
-    case HANDLE_TOP:
-    case HANDLE_BOTTOM:
-        return 20;
-    default:
-        return 0;
-    }
 }
 
 }  // namespace vrn

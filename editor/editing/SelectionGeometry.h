@@ -3,8 +3,8 @@
 // band, the reference a selection is moved and snapped by, the clamp of a move, and the
 // proportional resize of a rectangle by its handles.
 
-#include "editor/editing/ObjectRef.h"
-#include "editor/editing/PlacementArea.h"
+#include "editor/editing/Placement.h"
+#include "logo/LogoFileIo.h"
 #include "logo/ObElement.h"
 
 #include <cstdint>
@@ -12,34 +12,17 @@
 
 namespace vrn {
 
-// The front-most object (lists run front-most first) hit at (x, y), or null.
-template <class Objects>
-CObElement* ObjectAt(const Objects& objects, std::int32_t x, std::int32_t y)
-{
-    for (const auto& entry : objects)
-        if (CObElement* object = ObjectOf(entry); object && object->HitTest(x, y))
-            return object;
-    return nullptr;
-}
+// The front-most object (the list runs front-most first) hit at (x, y), or null.
+CObElement* ObjectAt(const LogoObjectList& objects, std::int32_t x, std::int32_t y);
 
 // Whether the object lies wholly inside the rubber band `band` (normalised), its pen
 // included; right and bottom must stay inside the band's right and bottom.
 bool InsideRubberBand(const CObElement& object, const LogoRect& band);
 
-// The objects of `objects` (front-most first) inside the rubber band spanned by `a` and `b`,
-// in list order; none for a band without area.
-template <class Objects>
-std::vector<CObElement*> ObjectsInRubberBand(const Objects& objects, LogoPoint a, LogoPoint b)
-{
-    std::vector<CObElement*> taken;
-    const LogoRect band = LogoRect{a.x, a.y, b.x, b.y}.normalized();
-    if (band.width() <= 0 || band.height() <= 0)
-        return taken;
-    for (const auto& entry : objects)
-        if (CObElement* object = ObjectOf(entry); object && InsideRubberBand(*object, band))
-            taken.push_back(object);
-    return taken;
-}
+// The objects inside the rubber band spanned by `a` and `b`, in list order; none for a band
+// without area.
+std::vector<CObElement*> ObjectsInRubberBand(const LogoObjectList& objects, LogoPoint a,
+                                             LogoPoint b);
 
 // What moves and snaps a selection: the point that lands on the grid (the first selected
 // object's top-left, a text's bottom-left, where its letters stand) and the rectangle of the
@@ -54,13 +37,13 @@ SelectionReference ReferenceOf(const std::vector<const CObElement*>& selection);
 
 // The offset that moves the selection by about (dx, dy) with its reference on the grid and
 // its bounds inside the area; (dx, dy) itself when nothing is selected.
-LogoPoint SnappedMoveOffset(const PlacementArea& area,
+LogoPoint SnappedMoveOffset(const Placement& area,
                             const std::vector<const CObElement*>& selection, std::int32_t dx,
                             std::int32_t dy);
 
 // (dx, dy) limited so that the selection, pens included, stays on the page inside the
 // margins.
-LogoPoint LimitMoveToArea(const PlacementArea& area,
+LogoPoint LimitMoveToArea(const Placement& area,
                           const std::vector<const CObElement*>& selection, std::int32_t dx,
                           std::int32_t dy);
 
@@ -69,19 +52,7 @@ LogoPoint LimitMoveToArea(const PlacementArea& area,
 // one: the rectangle keeps at least one dot.
 LogoRect ResizeRect(const LogoRect& rect, int handle, LogoPoint pointer);
 
-// The cursor resource shown over a handle: 17 diagonal top-left/bottom-right, 18 diagonal
-// top-right/bottom-left, 19 horizontal, 20 vertical; 0 for none.
-int HandleCursorResource(int handle);
-
-// Plain pointers of any selection list, for the functions above.
-template <class Selection>
-std::vector<const CObElement*> SelectedObjects(const Selection& selection)
-{
-    std::vector<const CObElement*> objects;
-    for (const auto& entry : selection)
-        if (const CObElement* object = ObjectOf(entry))
-            objects.push_back(object);
-    return objects;
-}
+// The selection as the functions above take it.
+std::vector<const CObElement*> SelectedObjects(const std::vector<CObElement*>& selection);
 
 }  // namespace vrn

@@ -1,7 +1,7 @@
 #pragma once
 // Objects and logos for the editing tests.
 
-#include "editor/editing/PlacementArea.h"
+#include "editor/editing/Placement.h"
 #include "logo/ObImage.h"
 
 #include <memory>
@@ -19,10 +19,10 @@ inline std::unique_ptr<CObImage> Box(std::int32_t left, std::int32_t top, std::i
     return std::make_unique<CObImage>(record);
 }
 
-inline PlacementArea Logo(std::int32_t w, std::int32_t h, std::int32_t grid, bool snap,
-                          std::int32_t margin = 0)
+inline Placement Logo(std::int32_t w, std::int32_t h, std::int32_t grid, bool snap,
+                      std::int32_t margin = 0)
 {
-    PlacementArea area;
+    Placement area;
     area.x = {w, margin, margin, grid};
     area.y = {h, margin, margin, grid};
     area.snap = snap;

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <list>
 
 namespace vrn {
 namespace {
@@ -52,16 +51,9 @@ TEST(SelectionGeometry, ResizeByHandles)
         EXPECT_EQ(ResizeRect(c.rect, c.handle, c.pointer), c.expected) << c.what;
 }
 
-TEST(SelectionGeometry, HandleCursors)
-{
-    const int expected[] = {0, 17, 17, 18, 18, 20, 19, 20, 19};
-    for (int handle = 0; handle <= 8; ++handle)
-        EXPECT_EQ(HandleCursorResource(handle), expected[handle]) << handle;
-}
-
 TEST(SelectionGeometry, HitTestFindsTheFrontMostObject)
 {
-    std::list<std::unique_ptr<CObElement>> objects;
+    LogoObjectList objects;
     objects.push_back(Box(50, 50, 80, 80));  // front
     objects.push_back(Box(0, 0, 100, 50));   // back
     EXPECT_EQ(ObjectAt(objects, 60, 60), objects.front().get());
@@ -72,7 +64,7 @@ TEST(SelectionGeometry, HitTestFindsTheFrontMostObject)
 
 TEST(SelectionGeometry, RubberBandTakesOnlyWhollyCoveredObjects)
 {
-    std::vector<std::unique_ptr<CObElement>> objects;
+    LogoObjectList objects;
     objects.push_back(Box(10, 10, 40, 40));
     objects.push_back(Box(30, 30, 120, 60));     // only partly covered
     objects.push_back(Box(50, 10, 80, 40, 4));   // its pen reaches 48..82
@@ -103,7 +95,7 @@ TEST(SelectionGeometry, SnappedMoveOffset)
     const std::vector<const CObElement*> one{box.get()};
     struct Case {
         const char* what;
-        PlacementArea area;
+        Placement area;
         LogoPoint request;
         LogoPoint offset;
     } const cases[] = {
@@ -133,7 +125,7 @@ TEST(SelectionGeometry, MoveIsLimitedToTheAreaWithPens)
     const auto a = Box(10, 10, 40, 30, 4);  // 8..42, 8..32 with its pen
     const auto b = Box(50, 40, 60, 50);
     const std::vector<const CObElement*> both{a.get(), b.get()};
-    const PlacementArea area = Logo(100, 80, 10, false, 2);
+    const Placement area = Logo(100, 80, 10, false, 2);
     EXPECT_EQ(LimitMoveToArea(area, both, 100, 100), (LogoPoint{38, 28}));
     EXPECT_EQ(LimitMoveToArea(area, both, -100, -100), (LogoPoint{-6, -6}));
     EXPECT_EQ(LimitMoveToArea(area, both, 5, -3), (LogoPoint{5, -3}));
