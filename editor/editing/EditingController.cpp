@@ -566,8 +566,14 @@ CoordinatesRequest EditingController::Coordinates() const
     const CObElement* subject =
         document_.selectionShown() && !document_.selection().empty() ? document_.selection().front()
                                                                      : nullptr;
-    request.point = subject ? ReferencePoint(*subject) : current_;
-    placement().clamp(request.point, CLAMP_NO_SNAP);
+    LogoRect rect;
+    if (subject) {
+        const LogoRect r = subject->GetRect(RECT_NORMALIZED);
+        rect = CVrformDoc::ObjectType(subject) == OBJ_TEXT ? LogoRect{r.left, r.bottom, r.right, r.top}
+                                                           : r;
+    }
+    placement().clamp(rect, CLAMP_NO_SNAP);
+    request.subject = rect;
     return request;
 }
 
@@ -730,7 +736,7 @@ void EditingController::pasteText(const QString& clipboardText, LogoPoint window
 }
 
 void EditingController::Paste(const QMimeData& data, LogoPoint windowTopLeft,
-                              PictureReader readPicture)
+                              const PictureReader& readPicture)
 {
     hideMarks();
     document_.selection().clear();
@@ -746,6 +752,8 @@ void EditingController::Paste(const QMimeData& data, LogoPoint windowTopLeft,
             pasteText(data.text(), windowTopLeft, pasted);
         } else if (readPicture) {
             OfferedPicture offered = readPicture(data);
+            if (!offered.picture)
+                continue;  // the reader has said why
             pasted |= InsertPicture(std::move(offered.picture), offered.width, offered.height,
                                     document_.defaultImageMode(), false, true);
         }

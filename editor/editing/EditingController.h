@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QMimeData;
@@ -66,9 +67,12 @@ public:
     virtual void showReady() = 0;
 };
 
-// What the Coordinates dialog is asked: the point to edit and the area it may go to.
+// What the Coordinates dialog is asked: the subject's rectangle as two points, the first one
+// the point that is moved (a text's bottom-left, where its letters stand, else the top-left),
+// and the area it may go to (minimum and maximum x and y). Without a subject, an empty
+// rectangle at the area's top-left.
 struct CoordinatesRequest {
-    LogoPoint point;
+    LogoRect subject;
     LogoRect limits;
 };
 
@@ -133,8 +137,8 @@ public:
         int width = 0;
         int height = 0;
     };
-    using PictureReader = OfferedPicture (*)(const QMimeData& data);
-    void Paste(const QMimeData& data, LogoPoint windowTopLeft, PictureReader readPicture);
+    using PictureReader = std::function<OfferedPicture(const QMimeData& data)>;
+    void Paste(const QMimeData& data, LogoPoint windowTopLeft, const PictureReader& readPicture);
     bool CanUndo() const;
     void Undo();
     bool CanSelectAll() const { return !document_.objects().empty(); }

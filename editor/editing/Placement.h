@@ -23,6 +23,15 @@ struct Placement {
         clamp(point, mode);
         return point;
     }
+    // Both corners, as points.
+    void clamp(LogoRect& rect, int mode) const
+    {
+        LogoPoint a{rect.left, rect.top};
+        LogoPoint b{rect.right, rect.bottom};
+        clamp(a, mode);
+        clamp(b, mode);
+        rect = {a.x, a.y, b.x, b.y};
+    }
     // The area within the margins as its first and last dots (inclusive corners).
     LogoRect area() const
     {
