@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.varno.vrnltool"));
     // Qt's own options ("-platform offscreen", ...) are gone from these.
     std::vector<std::string> rest;
     for (const QString& argument : QApplication::arguments().mid(1))
