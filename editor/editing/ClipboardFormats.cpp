@@ -1,9 +1,10 @@
 #include "editor/editing/ClipboardFormats.h"
 
+#include "imaging/qt/PastedPicture.h"
 #include "logo/TransferBlock.h"
 #include "platform/Endian.h"
 
-#include <QImageReader>
+#include <QMimeData>
 
 #include <algorithm>
 
@@ -44,20 +45,13 @@ bool IsTextFormat(const QString& format)
     return format == u"text/plain" || format.startsWith(u"text/plain;");
 }
 
+// Which types are pictures is the picture reader's to say; asked one type at a time, so that
+// the picture keeps its place in the offer.
 bool IsPictureFormat(const QString& format)
 {
-    static const QStringList readable = [] {
-        QStringList types;
-        for (const QByteArray& type : QImageReader::supportedMimeTypes())
-            types << QString::fromLatin1(type);
-        // BMP and TIFF are read by the editor itself, whatever plugins Qt has; Windows names
-        // BMP in several ways.
-        types << QStringLiteral("image/bmp") << QStringLiteral("image/x-bmp")
-              << QStringLiteral("image/x-ms-bmp") << QStringLiteral("image/tiff")
-              << QStringLiteral("application/x-qt-image");
-        return types;
-    }();
-    return readable.contains(format);
+    QMimeData one;
+    one.setData(format, QByteArray(1, '\0'));
+    return OffersPicture(one);
 }
 
 }  // namespace

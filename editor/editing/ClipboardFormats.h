@@ -42,8 +42,8 @@ struct PasteSource {
 };
 
 // What Paste takes from an offer of `formats`, in the offer's order: the private block, the
-// plain text, and the first picture (BMP, TIFF, or any picture Qt can read); each at most
-// once, however many spellings of it are offered.
+// plain text, and the first picture (whatever the picture reader takes: BMP, TIFF, PNG ...);
+// each at most once, however many spellings of it are offered.
 std::vector<PasteSource> PasteSources(const QStringList& formats);
 inline bool CanPaste(const QStringList& formats) { return !PasteSources(formats).empty(); }
 

@@ -102,17 +102,13 @@ void EditingController::placeCaret()
     const DrawDevice device = window_.device();
     repaintObject(*text);
     window_.flushRepaints();
-    const int height = device.mapping.scaleY(std::abs(text->font().height));
-    window_.setCaret(text->CaretPoint(device), height);
+    RefreshCaret();
 }
 
 void EditingController::scrollToCaret()
 {
-    CObText* text = entry_.object();
-    if (!text)
-        return;
-    const DrawDevice device = window_.device();
-    window_.scrollToShow(device.mapping.toLogical(text->CaretPoint(device)), true);
+    if (const std::optional<LogoPoint> caret = CaretDot())
+        window_.scrollToShow(*caret, true);
 }
 
 void EditingController::beginTextEntry(CObText& text)
@@ -248,6 +244,24 @@ void EditingController::FocusIn()
         placeCaret();
     else
         state_ &= ~STATE_TEXT_ENTRY;
+}
+
+void EditingController::RefreshCaret()
+{
+    CObText* text = entry_.object();
+    if (!(state_ & STATE_TEXT_ENTRY) || !text)
+        return;
+    const DrawDevice device = window_.device();
+    window_.setCaret(text->CaretPoint(device), device.mapping.scaleY(std::abs(text->font().height)));
+}
+
+std::optional<LogoPoint> EditingController::CaretDot()
+{
+    CObText* text = entry_.object();
+    if (!(state_ & STATE_TEXT_ENTRY) || !text)
+        return std::nullopt;
+    const DrawDevice device = window_.device();
+    return device.mapping.toLogical(text->CaretPoint(device));
 }
 
 void EditingController::FocusOut()

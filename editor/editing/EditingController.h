@@ -109,6 +109,10 @@ public:
     bool KeyDown(int key, int repeat, bool shift);
     void FocusIn();
     void FocusOut();
+    // After the view scrolled or zoomed: the caret where the text's caret now is.
+    void RefreshCaret();
+    // The caret's top in dots, while typing.
+    std::optional<LogoPoint> CaretDot();
 
     // Paints what belongs on top of the document: the selected part of the text being typed
     // and the dotted outlines of a drag.

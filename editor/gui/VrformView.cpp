@@ -205,9 +205,26 @@ void CVrformView::showReady()
 
 void CVrformView::OnUpdate(int hint, CObElement* object)
 {
+    const bool objectHint = hint & (HINT_OBJECT_CHANGED | HINT_PROPERTIES_CHANGED | HINT_TOGGLE_MARKS);
     if (!(hint & HINT_OBJECT_CHANGED) && (hint & HINT_PROPERTIES_CHANGED))
         editing_.ForgetNewObjects();
     CScalableView::OnUpdate(hint, object);
+    if (objectHint || !(hint & HINT_ZOOM_CHANGED))
+        return;
+    // Zoomed while typing: the caret comes to the middle of the pane.
+    if (const std::optional<LogoPoint> caret = editing_.CaretDot()) {
+        const LogoPoint corner = PixelsToDots(QPoint(0, 0));
+        const LogoPoint far = PixelsToDots(QPoint(viewport()->width(), viewport()->height()));
+        ScrollToPosition({std::max(caret->x - (far.x - corner.x) / 2, 0),
+                          std::max(caret->y - (far.y - corner.y) / 2, 0)});
+        editing_.RefreshCaret();
+    }
+}
+
+void CVrformView::scrollContentsBy(int dx, int dy)
+{
+    CScalableView::scrollContentsBy(dx, dy);
+    editing_.RefreshCaret();
 }
 
 void CVrformView::OnToolChange(int tool)
