@@ -158,6 +158,15 @@ void EditingController::OnToolChange(int tool)
     state_ &= STATE_NEW_OBJECT;
 }
 
+void EditingController::ForgetMissingObjects()
+{
+    if (!entry_.object() || document_.IndexOf(entry_.object()) >= 0)
+        return;
+    entry_.end();
+    state_ &= ~STATE_TEXT_ENTRY;
+    window_.setCaret(std::nullopt, 0);
+}
+
 void EditingController::afterTextChange()
 {
     placeCaret();
@@ -458,7 +467,8 @@ void EditingController::finishDrag(LogoPoint dot)
 {
     if (state_ & STATE_NEW_OBJECT) {
         // An image drawn by dragging would hold no picture, which a logo file cannot keep;
-        // pictures come in through Insert Image only.
+        // pictures come in through Insert Image only. Nothing was made, so nothing to undo.
+        state_ &= ~STATE_NEW_OBJECT;
         return;
     }
     if (state_ & STATE_RUBBER_BAND) {

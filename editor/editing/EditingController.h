@@ -93,6 +93,9 @@ public:
     void OnToolChange(int tool);
     // Hint 0x20: the selection was changed by a property command.
     void ForgetNewObjects() { state_ &= ~STATE_NEW_OBJECT; }
+    // Another view of the document took objects out (deleted, cut, undone): typing into one
+    // of them ends here, without touching it.
+    void ForgetMissingObjects();
 
     // Pointer shape at `dot` (the handle under it is remembered for a following press).
     int CursorAt(LogoPoint dot);

@@ -208,6 +208,7 @@ void CVrformView::OnUpdate(int hint, CObElement* object)
     const bool objectHint = hint & (HINT_OBJECT_CHANGED | HINT_PROPERTIES_CHANGED | HINT_TOGGLE_MARKS);
     if (!(hint & HINT_OBJECT_CHANGED) && (hint & HINT_PROPERTIES_CHANGED))
         editing_.ForgetNewObjects();
+    editing_.ForgetMissingObjects();
     CScalableView::OnUpdate(hint, object);
     if (objectHint || !(hint & HINT_ZOOM_CHANGED))
         return;

@@ -127,6 +127,28 @@ TEST_F(EditingControllerTest, EscapeRemovesAnEmptyNewTextAndKeepsATypedOne)
     EXPECT_TRUE(doc.objects().empty());
 }
 
+TEST_F(EditingControllerTest, TypingEndsWhenAnotherPaneDeletesTheText)
+{
+    RecordingWindow otherWindow;
+    EditingController other{doc, otherWindow};
+    editing.OnToolChange(ID_TOOL_TEXT);
+    editing.MousePress({50, 100}, false);
+    editing.MouseRelease({50, 100});
+    editing.CommitText(QStringLiteral("Hi"));
+
+    other.SelectAll();
+    other.Delete();
+    editing.ForgetMissingObjects();  // what the other pane's hint brings
+    EXPECT_FALSE(editing.inTextEntry());
+    EXPECT_EQ(editing.editedText(), nullptr);
+    EXPECT_FALSE(window.caret.has_value());
+    // Typing on goes nowhere; a click elsewhere starts a new text.
+    editing.Character('x');
+    editing.MousePress({200, 200}, false);
+    EXPECT_TRUE(editing.inTextEntry());
+    EXPECT_EQ(doc.objects().size(), 1u);
+}
+
 TEST_F(EditingControllerTest, DoubleByteCharacterArrivesInTwoParts)
 {
     settings.defaultFont = test::GothicFont(-20);
