@@ -7,13 +7,17 @@
 #include "editor/gui/VrformFrame.h"
 #include "editor/gui/VrformView.h"
 #include "logo/ObText.h"
+#include "platform/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QDialog>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -56,6 +60,12 @@ protected:
     // idle update does between two key presses.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        // A dialog that just closed may have left the main window inactive.
+        if (!frame_->isActiveWindow()) {
+            frame_->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frame_));
+            view_->setFocus();
+        }
         frame_->UpdateCommandStates();
         QTest::keyClick(view_, key, modifiers);
     }
@@ -109,6 +119,45 @@ TEST_F(EditingViewTest, ALogoIsEditedAndSavedWithTheKeyboardAlone)
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(QFileInfo(path).size(), 64 + 143);
     EXPECT_FALSE(doc().IsModified());
+}
+
+TEST_F(EditingViewTest, CoordinatesPutATextsFootAtTheEnteredPoint)
+{
+    typeNewText(QPoint(40, 80), QStringLiteral("Shop"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    const LogoRect before = doc().objects().front()->rect();
+    test::WhenModalOpens([](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("x"))->setText(QStringLiteral("100"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("y"))->setText(QStringLiteral("200"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    press(Qt::Key_F9);
+    const LogoRect after = doc().objects().front()->rect();
+    EXPECT_EQ(after.left, 100);
+    EXPECT_EQ(after.bottom, 200);
+    EXPECT_EQ(after.width(), before.width());
+    press(Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(doc().objects().front()->rect(), before);
+}
+
+TEST_F(EditingViewTest, ContextMenuOffersTheEditingCommandsByTheirRules)
+{
+    typeNewText(QPoint(40, 80), QStringLiteral("Shop"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    std::unique_ptr<QMenu> menu(view_->ContextMenu());
+    QStringList texts;
+    QStringList enabled;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) {
+            texts << action->text();
+            if (action->isEnabled())
+                enabled << action->text();
+        }
+    EXPECT_EQ(texts, QStringList({"Cu&t", "&Copy", "&Paste", "Setting Point...", "Bring to Front",
+                                  "Send to Back", "Text Property...", "Image Property..."}));
+    for (const char* text : {"Cu&t", "&Copy", "Setting Point...", "Bring to Front", "Send to Back"})
+        EXPECT_TRUE(enabled.contains(QString::fromLatin1(text))) << text;
+    EXPECT_FALSE(enabled.contains(QStringLiteral("Image Property...")));  // a text is selected
 }
 
 TEST_F(EditingViewTest, InputMethodTextGoesIntoTheTextBeingTyped)
