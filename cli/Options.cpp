@@ -45,6 +45,14 @@ int UsageError(const char* command, const QString& message)
     return kExitUsage;
 }
 
+QCommandLineOption MonochromeOption()
+{
+    return {QStringLiteral("monochrome"),
+            QStringLiteral("Print in one ink: 1 or the 1st colour's name (e.g. Black), 2 or the 2nd colour's "
+                           "name (e.g. Red)."),
+            QStringLiteral("1|2|COLOUR")};
+}
+
 std::optional<std::int64_t> ParseNumber(const QString& text)
 {
     const QString trimmed = text.trimmed();

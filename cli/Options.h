@@ -28,6 +28,9 @@ int Fail(const char* command, const QString& message, int status = kExitFailure)
 // A usage error with a hint to --help; returns kExitUsage.
 int UsageError(const char* command, const QString& message);
 
+// --monochrome, one text for every command that takes it.
+QCommandLineOption MonochromeOption();
+
 // Decimal, or hexadecimal with a "0x" prefix.
 std::optional<std::int64_t> ParseNumber(const QString& text);
 // Exactly `count` comma-separated numbers (any count when `count` is 0).

@@ -14,14 +14,6 @@
 
 namespace vrn::cli {
 
-QCommandLineOption MonochromeOption()
-{
-    return {QStringLiteral("monochrome"),
-            QStringLiteral("Print in one ink: 1 or the 1st colour's name (e.g. Black), 2 or the 2nd colour's "
-                           "name (e.g. Red)."),
-            QStringLiteral("1|2|COLOUR")};
-}
-
 std::optional<QString> ReadMonochrome(const QCommandLineParser& parser, const QCommandLineOption& option,
                                       ToolState& state, int& inkIndex)
 {

@@ -2,6 +2,8 @@
 // The conversion options of vrnl's printer subcommands that prepare a picture (register,
 // testprint): the main dialog's controls as options, and the source set into the tool state.
 
+#include "cli/Options.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
@@ -14,9 +16,6 @@ struct ToolState;
 }
 
 namespace vrn::cli {
-
-// --monochrome, one text for every command that takes it.
-QCommandLineOption MonochromeOption();
 
 // --monochrome when it is given: ticks the state's Monochrome box and sets `inkIndex` to the
 // selected model's ink it names (0 the 1st colour, 1 the 2nd), by number or by colour name. An

@@ -61,7 +61,7 @@ QImage RenderTextMask(const TextFont& font, std::string_view text, QSize pixels,
         painter.save();
         painter.translate(x, y);
         if (escapement != 0)
-            painter.rotate(-escapement / 10.0);
+            painter.rotate(escapement / -10.0);  // -escapement overflows for the lowest int
         painter.drawText(QPoint(0, font.ascent()), DecodeText(font.codePage(), character));
         painter.restore();
         const std::int32_t w = font.charWidth(character);

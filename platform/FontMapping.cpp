@@ -11,6 +11,9 @@
 namespace vrn {
 namespace {
 
+// Heights in a file are 32-bit; a font beyond a million pixels draws nothing useful anyway.
+constexpr int kMaxFontPixelSize = 1 << 20;
+
 struct FaceMapping {
     const char* windowsFace;  // UTF-8
     const char* family;
@@ -58,7 +61,9 @@ int PixelSizeForCellHeight(QFont font, int cellHeight)
     const qreal cell = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();
     if (cell <= 0)
         return cellHeight;
-    return std::max(1, static_cast<int>(std::lround(cellHeight * cellHeight / cell)));
+    // In double: the square of a large cell height does not fit an int.
+    const double size = std::round(static_cast<double>(cellHeight) * cellHeight / cell);
+    return static_cast<int>(std::clamp(size, 1.0, static_cast<double>(kMaxFontPixelSize)));
 }
 
 }  // namespace
@@ -96,9 +101,9 @@ QFont MakeFont(const LogFont& description)
                    ? FamilyForPitchAndFamily(description.pitchAndFamily, description.charSet)
                    : InstalledFamilyFor(face));
     if (description.height < 0)
-        font.setPixelSize(std::max(1, -std::max(description.height, -(1 << 20))));
+        font.setPixelSize(std::max(1, -std::max(description.height, -kMaxFontPixelSize)));
     else if (description.height > 0)
-        font.setPixelSize(PixelSizeForCellHeight(font, std::min(description.height, 1 << 20)));
+        font.setPixelSize(PixelSizeForCellHeight(font, std::min(description.height, kMaxFontPixelSize)));
     else
         font.setPixelSize(kDefaultFontHeight);
     const int weight = description.weight <= 0 ? 400 : std::clamp(description.weight, 1, 1000);

@@ -5,6 +5,24 @@
 #include <algorithm>
 
 namespace vrn {
+namespace {
+
+// Sizes come from a command file or from whoever talks to the virtual printer. No printer
+// holds a larger picture than the largest registration, so larger ones are refused rather than
+// allocated (a few bands with crossed sizes could otherwise ask for gigabytes).
+constexpr std::int64_t kMaxRenderedDots = std::int64_t{kRasterRegisterMaxWidth} * kRasterRegisterMaxHeight;
+
+bool RenderableSize(std::int64_t width, std::int64_t height)
+{
+    return width > 0 && height > 0 && width * height <= kMaxRenderedDots;
+}
+
+bool Drawable(const DecodedCommand& band)
+{
+    return DeclaredPlaneBytes(band.variant, band.x, band.y) == band.payloadSize;
+}
+
+}  // namespace
 
 QRgb InkColour(std::uint8_t colourCode)
 {
@@ -46,12 +64,14 @@ bool SplitDefinePlanes(const DecodedCommand& define, std::vector<InkPlane>& plan
 
 QImage StackPictures(const std::vector<QImage>& pictures)
 {
-    int width = 0, height = 0;
+    std::int64_t width = 0, height = 0;
     for (const QImage& p : pictures) {
-        width = std::max(width, p.width());
+        width = std::max<std::int64_t>(width, p.width());
         height += p.height();
     }
-    QImage roll(width, height, QImage::Format_RGB32);
+    if (!RenderableSize(width, height))
+        return {};
+    QImage roll(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (roll.isNull())
         return roll;
     roll.fill(Qt::white);
@@ -66,11 +86,16 @@ QImage StackPictures(const std::vector<QImage>& pictures)
 
 QImage RenderPrintBuffer(const std::vector<DecodedCommand>& bands)
 {
+    // Only the bands that can be drawn give the picture its size.
     int width = 0, height = 0;
     for (const DecodedCommand& band : bands) {
+        if (!Drawable(band))
+            continue;
         width = std::max(width, band.x);
         height = std::max(height, band.y);
     }
+    if (!RenderableSize(width, height))
+        return {};
     QImage picture(width, height, QImage::Format_RGB32);
     if (picture.isNull())
         return picture;
@@ -78,7 +103,7 @@ QImage RenderPrintBuffer(const std::vector<DecodedCommand>& bands)
     QPainter painter(&picture);
     painter.setCompositionMode(QPainter::CompositionMode_Darken);
     for (const DecodedCommand& band : bands) {
-        if (DeclaredPlaneBytes(band.variant, band.x, band.y) != band.payloadSize)
+        if (!Drawable(band))
             continue;
         painter.drawImage(0, 0, RenderInkPlanes(band.variant, band.x, band.y,
                                                 {InkPlane{band.colourCode, band.payload}}));
@@ -130,6 +155,8 @@ bool RenderCommandFile(const std::uint8_t* data, std::size_t size, QImage& pictu
         return false;
     }
     picture = StackPictures(printed);
+    if (picture.isNull())
+        error = "the printed bands make no picture a printer could hold";
     return !picture.isNull();
 }
 

@@ -105,7 +105,11 @@ bool OffersPicture(const QMimeData& data)
 
 PastedPicture PictureFromMimeData(const QMimeData& data)
 {
-    for (const QString& format : data.formats()) {
+    // Qt's own image format stands for the others on the system clipboard, decoded from one
+    // of them; the program's own offers come first, so that a bitmap keeps its depth.
+    QStringList formats = data.formats();
+    std::stable_partition(formats.begin(), formats.end(), [](const QString& format) { return format != kQtImage; });
+    for (const QString& format : formats) {
         if (!IsPictureFormat(format))
             continue;
         Bitmap picture = PictureOffered(data, format);

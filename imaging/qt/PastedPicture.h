@@ -11,9 +11,10 @@
 //    arrives in the working format (24-bit).
 //  - "image/tiff": the TIFF reader's Bitmap (1-bit stays 1-bit); TIFF it does not read
 //    (compressed, tiled) goes to Qt like any other picture.
-//  - any other picture Qt can read ("image/png", "image/jpeg", "image/gif", Qt's own
-//    "application/x-qt-image", ...): the working format, with transparent parts made white,
-//    the colour of the paper they will be printed on.
+//  - any other picture Qt can read ("image/png", "image/jpeg", "image/gif", ...): the working
+//    format, with transparent parts made white, the colour of the paper they will be printed
+//    on. Qt's own "application/x-qt-image" likewise, but only after all the others: on the
+//    system clipboard it is one of them decoded again.
 
 #include "imaging/Bitmap.h"
 

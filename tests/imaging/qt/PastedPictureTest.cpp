@@ -158,6 +158,11 @@ TEST(PastedPicture, TheFirstReadableOfferInTheOfferedOrderWins)
     pngFirst.setData(QStringLiteral("image/bmp"), ArrayOf(PaletteBmp()));
     EXPECT_EQ(ReadBitmapHeader(PictureFromMimeData(pngFirst).picture).bitCount, 24);
 
+    QMimeData qtImageFirst;  // Qt's own format stands behind the program's own offers
+    qtImageFirst.setImageData(green);
+    qtImageFirst.setData(QStringLiteral("image/bmp"), ArrayOf(PaletteBmp()));
+    EXPECT_EQ(ReadBitmapHeader(PictureFromMimeData(qtImageFirst).picture).bitCount, 8);
+
     QMimeData unreadable;
     unreadable.setData(QStringLiteral("image/png"), QByteArray("not a picture"));
     unreadable.setText(QStringLiteral("text"));
