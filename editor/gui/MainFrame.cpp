@@ -252,6 +252,10 @@ void CMainFrame::BuildMenus(bool withDocument)
 {
     menusWithDocument_ = withDocument;
     menusBuilt_ = true;
+    // The menus go with their entries; the commands' actions stay, shared by both sets.
+    for (QAction* entry : menuBar()->actions())
+        if (QMenu* menu = entry->menu())
+            menu->deleteLater();
     menuBar()->clear();
     const QStringList recent = app_.recentFiles();
     for (int i = 0; i < kRecentFileCount; ++i) {
@@ -306,16 +310,14 @@ const QCursor& CMainFrame::cursor(int number) const
 CVrformFrame* CMainFrame::AddDocument(std::unique_ptr<CVrformDoc> document)
 {
     CVrformDoc* doc = document.get();
-    auto* frame = new CVrformFrame(std::move(document), app_.viewFactory());
+    auto* frame = new CVrformFrame(std::move(document), app_.viewFactory(), currentTool_);
     QMdiSubWindow* window = mdi_->addSubWindow(frame);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(doc->title());
-    window->setWindowIcon(QIcon());
+    window->setWindowIcon(CommandIcon(ID_FILE_NEW));
     window->installEventFilter(this);
     window->resize(std::min(doc->LogoSize().width() + 60, 700), std::min(doc->LogoSize().height() + 60, 500));
     window->show();
-    for (CScalableView* view : frame->views())
-        view->OnToolChange(currentTool_);
     frame->views()[0]->setFocus();
     UpdateStatus(doc->LogoSize().width(), doc->LogoSize().height(), doc->ZoomPercent());
     return frame;
@@ -424,6 +426,10 @@ bool CMainFrame::AskGrid(GridAttributes& grid, int logoWidth, int logoHeight)
     return true;
 }
 
+bool CMainFrame::AskTextProperty(TextPropertyValues& values) { return RunTextPropertyDialog(this, values); }
+
+bool CMainFrame::AskImageProperty(ImagePropertyValues& values) { return RunImagePropertyDialog(this, values); }
+
 bool CMainFrame::AskSavePath(QString& path)
 {
     ImgFileDialog dialog;
@@ -468,8 +474,11 @@ QSize CMainFrame::ScreenResolution()
 void CMainFrame::subWindowActivated(QMdiSubWindow* window)
 {
     auto* frame = window ? qobject_cast<CVrformFrame*>(window->widget()) : nullptr;
-    if (!frame)
+    if (!frame) {
+        setWindowTitle(QString::fromLatin1(EditorCaption()));
         return;
+    }
+    setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromLatin1(EditorCaption()), frame->document().title()));
     const CVrformDoc& doc = frame->document();
     UpdateStatus(doc.LogoSize().width(), doc.LogoSize().height(), doc.ZoomPercent());
 }

@@ -51,9 +51,12 @@ bool CVrformApp::InitInstance(const QString& commandLine)
 
 void CVrformApp::ExitInstance()
 {
-    mainFrame_.reset();
-    QSettings store = EditorSettingsStore();
-    SaveRecentFiles(store, recentFiles_);
+    // An editor that never got its window (another one runs) has nothing of its own to keep.
+    if (mainFrame_) {
+        mainFrame_.reset();
+        QSettings store = EditorSettingsStore();
+        SaveRecentFiles(store, recentFiles_);
+    }
     instance_.reset();
 }
 

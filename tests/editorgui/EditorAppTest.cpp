@@ -4,6 +4,7 @@
 #include "editor/gui/SingleInstance.h"
 #include "editor/gui/VrformApp.h"
 #include "editor/gui/VrformFrame.h"
+#include "platform/MessageSink.h"
 #include "platform/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QToolBar>
 
 namespace vrn {
 namespace {
@@ -92,6 +94,57 @@ TEST_F(EditorAppTest, TheToolsNewDocumentShowsItsSizeAndZoomAndTheSettingsAreKep
     EXPECT_EQ(saved.value(QStringLiteral("Settings/DefaultFontName")).toString(), QStringLiteral("Arial"));
 }
 
+TEST_F(EditorAppTest, BarsAndTheWindowReopenAsTheyWereLeftButNeverMaximised)
+{
+    QRect normal;
+    {
+        CVrformApp editor;
+        ASSERT_TRUE(editor.InitInstance(QString()));
+        CMainFrame& frame = *editor.mainFrame();
+        EXPECT_TRUE(frame.drawingBar()->isVisible());
+        EXPECT_TRUE(frame.frames().empty());
+        frame.setGeometry(40, 50, 700, 500);
+        normal = frame.geometry();
+        frame.Route(ID_VIEW_DRAWING_BAR);
+        frame.UpdateCommandStates();
+        EXPECT_FALSE(frame.action(ID_VIEW_DRAWING_BAR)->isChecked());
+        frame.showMaximized();
+        EXPECT_TRUE(frame.close());
+        editor.ExitInstance();
+    }
+    CVrformApp editor;
+    ASSERT_TRUE(editor.InitInstance(QString()));
+    CMainFrame& frame = *editor.mainFrame();
+    EXPECT_FALSE(frame.drawingBar()->isVisible());
+    EXPECT_TRUE(frame.standardBar()->isVisible());
+    EXPECT_FALSE(frame.isMaximized());
+    EXPECT_EQ(frame.geometry(), normal);
+    frame.close();
+    editor.ExitInstance();
+}
+
+TEST_F(EditorAppTest, ARecentFileThatCannotBeOpenedLeavesTheList)
+{
+    settingsFile().setValue(QStringLiteral("Recent File List/File1"), folder_.filePath(QStringLiteral("gone.QLF")));
+    RecordingMessageSink messages;
+    ScopedMessageSink sink(messages);
+    CVrformApp editor;
+    ASSERT_TRUE(editor.InitInstance(QString()));
+    CMainFrame& frame = *editor.mainFrame();
+    ASSERT_EQ(editor.recentFiles().size(), 1);
+    frame.UpdateCommandStates();
+    EXPECT_TRUE(frame.action(ID_FILE_MRU_FIRST)->isEnabled());
+    frame.Route(ID_FILE_MRU_FIRST);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, "Cannot open the file.");
+    EXPECT_TRUE(editor.recentFiles().isEmpty());
+    EXPECT_TRUE(frame.frames().empty());
+    frame.UpdateCommandStates();
+    EXPECT_FALSE(frame.action(ID_FILE_MRU_FIRST)->isEnabled());
+    frame.close();
+    editor.ExitInstance();
+}
+
 // A pane that counts the tool changes it is told of and takes Zoom In itself.
 class CountingView : public CScalableView {
 public:
@@ -127,10 +180,16 @@ TEST_F(EditorAppTest, ToolChangesReachEveryPaneAndTheActivePaneIsAskedFirst)
     EXPECT_TRUE(frame.action(ID_TOOL_TEXT)->isChecked());
     EXPECT_FALSE(frame.action(ID_TOOL_SELECT)->isChecked());
 
+    // A document opened later starts with the current tool.
+    SetPendingLogoSize(100, 100);
+    frame.Route(ID_FILE_NEW);
+    ASSERT_EQ(frame.frames().size(), 2u);
+    EXPECT_EQ(frame.frames()[1]->views()[0]->tool(), ID_TOOL_TEXT);
+
     auto* active = static_cast<CountingView*>(frame.activeView());
     frame.Route(ID_ZOOM_IN);
     EXPECT_EQ(active->zoomsTaken, 1);
-    EXPECT_EQ(frame.frames()[0]->document().ZoomPercent(), 100);
+    EXPECT_EQ(frame.activeFrame()->document().ZoomPercent(), 100);
 
     frame.frames()[0]->Split(2, 2);
     EXPECT_EQ(frame.frames()[0]->rowCount(), 2);
@@ -145,6 +204,7 @@ TEST_F(EditorAppTest, ASecondEditorBringsTheFirstForwardAndEndsAtOnce)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    settingsFile().setValue(QStringLiteral("Recent File List/File1"), QStringLiteral("/logos/kept.QLF"));
     QProcess first;
     first.setProcessEnvironment(environment);
     first.start(QStringLiteral(VRN_VRNLEDIT_PATH), {QStringLiteral("-w512"), QStringLiteral("-sub")});
@@ -166,6 +226,8 @@ TEST_F(EditorAppTest, ASecondEditorBringsTheFirstForwardAndEndsAtOnce)
 
     first.terminate();
     first.waitForFinished(20000);
+    // The second one wrote nothing of its own over the user's settings.
+    EXPECT_EQ(settingsFile().value(QStringLiteral("Recent File List/File1")).toString(), QStringLiteral("/logos/kept.QLF"));
 }
 
 }  // namespace

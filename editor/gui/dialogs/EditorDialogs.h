@@ -6,6 +6,7 @@
 // functions are in the headers beside this one, for tests that drive them without a user.
 
 #include "editor/DialogRules.h"
+#include "editor/PropertyValues.h"
 #include "imaging/Bitmap.h"
 #include "imaging/qt/PastedPicture.h"
 #include "platform/LogFont.h"
@@ -34,22 +35,8 @@ struct GridDialogValues {
 };
 bool RunGridDialog(QWidget* parent, GridDialogValues& values, int logoWidth, int logoHeight);
 
-// "Text Property": the font, colour and rotation of the selected texts, or of new texts.
-// `font.height` is in screen pixels (negative: the character height), as the command converts
-// it with the screen's vertical resolution `screenDpi`; the size field shows it in points.
-// Values the selected texts do not share arrive marked and go back marked unless the user sets
-// them: face, size and style by their flags (no list entry is selected for them), the rotation
-// (`font.escapement`, tenths of a degree) as -1, underline and strike-out as 255 (shown
-// indeterminate), the colour (0x00BBGGRR) as 0xFFFFFFFF. Whatever the user leaves alone comes
-// back exactly as it came.
-struct TextPropertyValues {
-    LogFont font;
-    std::uint32_t colour = 0;
-    bool faceMixed = false;
-    bool sizeMixed = false;
-    bool styleMixed = false;
-    int screenDpi = 96;
-};
+// "Text Property": the font, colour and rotation of the selected texts, or of new texts; the
+// values and their markers are in editor/PropertyValues.h.
 bool RunTextPropertyDialog(QWidget* parent, TextPropertyValues& values);
 
 // "Coordinates": the subject's rectangle (x1, y1)-(x2, y2) and the area it must stay in. The
@@ -99,14 +86,8 @@ std::optional<InsertedPicture> InsertPictureFromFile(QWidget* parent, QString& f
 // unreadable-picture message is shown and the picture is empty.
 PastedPicture PastePicture(QWidget* parent, const QMimeData& data);
 
-// "Image Property": in, the one selected image's picture (null for several or none, then the
-// preview stays empty) and the drawing mode (-1 when the selected images differ); out, the
-// chosen mode and "&Fit to sheet".
-struct ImagePropertyValues {
-    const Bitmap* picture = nullptr;
-    int drawingMode = 0;
-    bool fitToSheet = false;
-};
+// "Image Property": the drawing mode and "&Fit to sheet" of the selected images; the values
+// are in editor/PropertyValues.h.
 bool RunImagePropertyDialog(QWidget* parent, ImagePropertyValues& values);
 
 }  // namespace vrn
