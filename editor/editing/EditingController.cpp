@@ -313,7 +313,7 @@ void EditingController::pressWithTextTool(LogoPoint dot, LogoPoint page)
         repaintObject(*text);
         text->PlaceCaret(window_.device(), page.x);
         AddToSelection(document_, text);
-        TakeSnapshot(document_);
+        document_.SnapshotSelection();
         state_ &= ~STATE_NEW_OBJECT;
     } else {
         const LogoPoint at = placement().clamped(dot, CLAMP_AREA);
@@ -488,7 +488,7 @@ void EditingController::finishDrag(LogoPoint dot)
     window_.flushRepaints();
     hideMarks();
     repaintSelected();
-    TakeSnapshot(document_);
+    document_.SnapshotSelection();
     if (handle_ != HANDLE_NONE) {
         std::array<std::uint8_t, kLogoRectSize> bytes{};
         WriteLogoRect(tracking_, bytes.data());
@@ -532,7 +532,7 @@ void EditingController::DoubleClick(LogoPoint dot)
         OnToolChange(ID_TOOL_TEXT);  // the frame had the text tool already
     document_.selection().clear();
     AddToSelection(document_, text);
-    TakeSnapshot(document_);
+    document_.SnapshotSelection();
     repaintObject(*text);
     beginTextEntry(*text);
     text->PlaceCaret(window_.device(), page.x);
@@ -627,7 +627,7 @@ void EditingController::PlaceAt(LogoPoint entered)
         const LogoPoint from = ReferencePoint(*subject);
         hideMarks();
         repaintSelected();
-        TakeSnapshot(document_);
+        document_.SnapshotSelection();
         state_ = 0;
         moveSelection({at.x - from.x, at.y - from.y});
         repaintSelected();

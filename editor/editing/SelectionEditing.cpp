@@ -54,18 +54,6 @@ void RemoveFromSelection(CVrformDoc& document, const CObElement* object)
         selection.erase(it);
 }
 
-void TakeSnapshot(CVrformDoc& document)
-{
-    document.ClearUndo();
-    for (const CObElement* live : document.selection()) {
-        std::unique_ptr<CObElement> copy = document.Duplicate(0, live);
-        if (!copy)
-            continue;
-        copy->SetProperty(PROP_STACK_POSITION, document.IndexOf(live));
-        document.changedStore().push_back(std::move(copy));
-    }
-}
-
 std::size_t DeleteSelection(CVrformDoc& document)
 {
     document.ClearUndo();

@@ -15,10 +15,6 @@ bool IsSelected(const CVrformDoc& document, const CObElement* object);
 bool AddToSelection(CVrformDoc& document, CObElement* object);
 void RemoveFromSelection(CVrformDoc& document, const CObElement* object);
 
-// Before a change of the selected objects: copies of them, in selection order, each linked to
-// its live object and holding that object's place in the list.
-void TakeSnapshot(CVrformDoc& document);
-
 // Takes the selected objects out of the list into the removed store, each remembering its
 // place, and hides the selection. Returns the number taken.
 std::size_t DeleteSelection(CVrformDoc& document);

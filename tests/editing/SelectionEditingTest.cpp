@@ -80,7 +80,7 @@ TEST_F(SelectionEditing, SnapshotUndoPutsTheCopiesBackInPlace)
 {
     const auto o = make(3);
     AddToSelection(doc, o[1]);
-    TakeSnapshot(doc);
+    doc.SnapshotSelection();
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0]->Link(), o[1]);
     EXPECT_EQ(changed[0]->stackPosition(), 1);
@@ -105,7 +105,7 @@ TEST_F(SelectionEditing, CreationUndoRemovesTheNewObjectsFirst)
 {
     const auto o = make(2);
     AddToSelection(doc, o[0]);
-    TakeSnapshot(doc);  // an older step that the creation supersedes
+    doc.SnapshotSelection();  // an older step that the creation supersedes
     objects.insert(objects.begin(), Box(70, 80, 90, 99));
     selection.assign({objects.front().get()});
 
