@@ -142,7 +142,6 @@ void EditingController::endTextEntry()
         (*it)->ReleaseData();
         objects.erase(it);
     }
-    document_.selection().clear();
     state_ &= ~STATE_NEW_OBJECT;
     window_.tellOtherViews(HINT_REPAINT, nullptr);
 }
@@ -526,6 +525,12 @@ void EditingController::DoubleClick(LogoPoint dot)
     CObText* text = AsText(ObjectAt(document_.objects(), page.x, page.y));
     if (!text)
         return;
+    if (text == entry_.object() && (state_ & STATE_TEXT_ENTRY)) {
+        // Already being typed into: ending the entry would drop it while it is still empty.
+        text->PlaceCaret(window_.device(), page.x);
+        placeCaret();
+        return;
+    }
     hideMarks();
     window_.selectFrameTool(ID_TOOL_TEXT);
     if (tool_ != ID_TOOL_TEXT || (state_ & STATE_TEXT_ENTRY))
@@ -784,20 +789,15 @@ void EditingController::Paste(const QMimeData& data, LogoPoint windowTopLeft,
     }
     if (!pasted)
         return;
+    // The text being typed is done: shown finished, or gone when it is still empty.
+    if (state_ & STATE_TEXT_ENTRY)
+        endTextEntry();
+    state_ &= ~STATE_TEXT_ENTRY;
     window_.flushRepaints();
     showMarks();
     window_.tellOtherViews(HINT_REPAINT, nullptr);
     state_ |= STATE_NEW_OBJECT;
     document_.SetModifiedFlag();
-    if (tool_ == ID_TOOL_TEXT && entry_.object()) {
-        CObText* text = entry_.object();
-        text->SetProperty(PROP_FINISHED, 1);
-        repaintObject(*text);
-        window_.tellOtherViews(HINT_OBJECT_CHANGED, text);
-    }
-    entry_.end();
-    state_ &= ~STATE_TEXT_ENTRY;
-    window_.setCaret(std::nullopt, 0);
 }
 
 bool EditingController::CanUndo() const

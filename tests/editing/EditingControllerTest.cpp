@@ -127,6 +127,27 @@ TEST_F(EditingControllerTest, EscapeRemovesAnEmptyNewTextAndKeepsATypedOne)
     EXPECT_TRUE(doc.objects().empty());
 }
 
+TEST_F(EditingControllerTest, DoubleClickEditsATextAndKeepsOneBeingTyped)
+{
+    doc.objects().push_back(test::Box(300, 200, 340, 240));
+    editing.OnToolChange(ID_TOOL_TEXT);
+    editing.MousePress({50, 100}, false);
+    editing.MouseRelease({50, 100});
+    editing.DoubleClick({50, 95});  // on the new, still empty text
+    EXPECT_TRUE(editing.inTextEntry());
+    EXPECT_EQ(doc.objects().size(), 2u);
+    editing.CommitText(QStringLiteral("Hi"));
+
+    editing.OnToolChange(ID_TOOL_SELECT);
+    editing.DoubleClick({320, 220});  // a picture: nothing
+    EXPECT_FALSE(editing.inTextEntry());
+    editing.DoubleClick({55, 95});
+    EXPECT_TRUE(editing.inTextEntry());
+    EXPECT_EQ(editing.tool(), ID_TOOL_TEXT);
+    EXPECT_EQ(editing.editedText(), doc.objects().front().get());
+    EXPECT_FALSE(editing.editedText()->finished());
+}
+
 TEST_F(EditingControllerTest, TypingEndsWhenAnotherPaneDeletesTheText)
 {
     RecordingWindow otherWindow;
