@@ -644,14 +644,9 @@ void EditingController::PlaceAt(LogoPoint entered)
 }
 
 bool EditingController::InsertPicture(Bitmap picture, int width, int height, std::uint16_t mode,
-                                      bool fit, bool fromPaste)
+                                      bool fromPaste)
 {
     window_.selectFrameTool(ID_TOOL_SELECT);
-    const QSize logo = document_.LogoSize();
-    if (fit && width > 0) {
-        height = static_cast<int>(double(height) * logo.width() / width);
-        width = logo.width();
-    }
     const LogoRect area = placement().area();
     const LogoRect rect{area.left, area.top, area.left + width, area.top + height};
     if (!fromPaste) {
@@ -784,7 +779,7 @@ void EditingController::Paste(const QMimeData& data, LogoPoint windowTopLeft,
             if (!offered.picture)
                 continue;  // the reader has said why
             pasted |= InsertPicture(std::move(offered.picture), offered.width, offered.height,
-                                    document_.defaultImageMode(), false, true);
+                                    document_.defaultImageMode(), true);
         }
     }
     if (!pasted)

@@ -126,12 +126,11 @@ public:
     bool CanCoordinates() const;
     CoordinatesRequest Coordinates() const;
     void PlaceAt(LogoPoint entered);
-    // A picture for a new image object of `width` x `height` pixels in drawing `mode`; `fit`
-    // stretches it to the logo's width. From the Insert Picture dialog (the selection and the
-    // undo go, the new object is shown selected) or from Paste. False (after the unreadable
-    // picture message) when the picture cannot be used.
-    bool InsertPicture(Bitmap picture, int width, int height, std::uint16_t mode, bool fit,
-                       bool fromPaste);
+    // A picture for a new image object of `width` x `height` dots (the Insert Picture
+    // dialog's "Fit to sheet" already applied) in drawing `mode`, at the area's top-left. From
+    // the dialog (the selection and the undo go, the new object is shown selected) or from
+    // Paste. False (after the unreadable picture message) when the picture cannot be used.
+    bool InsertPicture(Bitmap picture, int width, int height, std::uint16_t mode, bool fromPaste);
     bool CanCopy() const { return document_.selectionShown(); }
     // The clipboard data of the selection; null when memory for it cannot be had.
     QMimeData* Copy() const;

@@ -497,8 +497,7 @@ void CVrformView::insertImage()
         return;
     editing_.InsertPicture(std::move(inserted->picture), inserted->size.width,
                            inserted->size.height,
-                           static_cast<std::uint16_t>(std::max(inserted->drawingMode, 0)), false,
-                           false);
+                           static_cast<std::uint16_t>(std::max(inserted->drawingMode, 0)), false);
 }
 
 void CVrformView::runCoordinates()

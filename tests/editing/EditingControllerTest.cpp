@@ -4,6 +4,7 @@
 
 #include "EditingTestSupport.h"
 #include "editor/EditorCommands.h"
+#include "editor/EditorMessages.h"
 #include "editor/editing/ClipboardFormats.h"
 #include "imaging/qt/PastedPicture.h"
 #include "logo/ObImage.h"
@@ -321,6 +322,36 @@ TEST_F(EditingControllerTest, PictureFromAnotherProgramBecomesAnImageObject)
         EXPECT_EQ(doc.selection().size(), 1u);
         EXPECT_TRUE(editing.state() & STATE_NEW_OBJECT);
     }
+}
+
+TEST_F(EditingControllerTest, InsertedPictureIsSelectedAtTheAreaTopLeft)
+{
+    CObElement* old = addBox(300, 200, 340, 240);
+    editing.MousePress({320, 220}, false);
+    editing.MouseRelease({320, 220});
+    QMimeData data;
+    data.setData(QStringLiteral("image/png"), Encoded(QImage(256, 100, QImage::Format_RGB32), "PNG"));
+    PastedPicture picture = PictureFromMimeData(data);
+    ASSERT_TRUE(picture.picture);
+
+    // "Fit to sheet" on a 512-dot logo made 256 x 100 into 512 x 200.
+    EXPECT_TRUE(editing.InsertPicture(std::move(picture.picture), 512, 200, 1, false));
+    ASSERT_EQ(doc.objects().size(), 2u);
+    const CObElement* inserted = doc.objects().front().get();
+    EXPECT_EQ(inserted->rect(), (LogoRect{0, 0, 512, 200}));
+    EXPECT_EQ(inserted->record().drawMode, 1);
+    EXPECT_EQ(doc.selection(), (std::vector<CObElement*>{const_cast<CObElement*>(inserted)}));
+    EXPECT_TRUE(doc.selectionShown());
+    EXPECT_NE(doc.selection().front(), old);
+    editing.Undo();
+    EXPECT_EQ(doc.objects().size(), 1u);
+
+    // Nothing readable: the message, and no object.
+    EXPECT_FALSE(editing.InsertPicture({}, 10, 10, 0, false));
+    EXPECT_EQ(doc.objects().size(), 1u);
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back().text, UnreadablePictureText().toStdString());
+    EXPECT_EQ(messages.messages().back().icon, MessageIcon::Stop);
 }
 
 }  // namespace
