@@ -9,6 +9,7 @@
 #include "logo/ObImage.h"
 
 #include <QMimeData>
+#include <Qt>
 
 #include <algorithm>
 #include <array>
@@ -31,15 +32,6 @@ void DrawTrackingOutline(const DrawDevice& device, const LogoRect& rect)
     const CObElement outline(record);
     outline.DrawOutline(device, 0, 0);
 }
-
-// Qt's key numbers, kept apart from Qt here so that tests need no key events.
-constexpr int kKeyEscape = 0x01000000;
-constexpr int kKeyBackspace = 0x01000003;
-constexpr int kKeyDelete = 0x01000007;
-constexpr int kKeyHome = 0x01000010;
-constexpr int kKeyEnd = 0x01000011;
-constexpr int kKeyLeft = 0x01000012;
-constexpr int kKeyRight = 0x01000014;
 
 }  // namespace
 
@@ -99,7 +91,6 @@ void EditingController::placeCaret()
     CObText* text = entry_.object();
     if (!text)
         return;
-    const DrawDevice device = window_.device();
     repaintObject(*text);
     window_.flushRepaints();
     RefreshCaret();
@@ -134,14 +125,7 @@ void EditingController::endTextEntry()
         return;
     }
     // A text left empty is not kept.
-    RemoveFromSelection(document_, text);
-    auto& objects = document_.objects();
-    const auto it = std::find_if(objects.begin(), objects.end(),
-                                 [text](const auto& o) { return o.get() == text; });
-    if (it != objects.end()) {
-        (*it)->ReleaseData();
-        objects.erase(it);
-    }
+    RemoveObject(document_, text);
     state_ &= ~STATE_NEW_OBJECT;
     window_.tellOtherViews(HINT_REPAINT, nullptr);
 }
@@ -204,7 +188,7 @@ void EditingController::CommitText(const QString& text)
 bool EditingController::KeyDown(int key, int repeat, bool shift)
 {
     const bool typing = (state_ & STATE_TEXT_ENTRY) && entry_.object();
-    if (key == kKeyDelete && (document_.selectionShown() || typing)) {
+    if (key == Qt::Key_Delete && (document_.selectionShown() || typing)) {
         Delete();
         return true;
     }
@@ -214,26 +198,26 @@ bool EditingController::KeyDown(int key, int repeat, bool shift)
     const auto length = static_cast<std::int32_t>(text->text().size());
     std::int32_t count = 0;
     switch (key) {
-    case kKeyBackspace:
+    case Qt::Key_Backspace:
         repaintObject(*text);
         entry_.deleteBackward(window_.device(), std::max(repeat, 1));
         afterTextChange();
         return true;
-    case kKeyEscape:
+    case Qt::Key_Escape:
         window_.selectFrameTool(ID_TOOL_SELECT);
         if (state_ & STATE_TEXT_ENTRY)  // the frame had that tool already
             OnToolChange(ID_TOOL_SELECT);
         return true;
-    case kKeyLeft:
+    case Qt::Key_Left:
         count = -std::max(repeat, 1);
         break;
-    case kKeyRight:
+    case Qt::Key_Right:
         count = std::max(repeat, 1);
         break;
-    case kKeyHome:
+    case Qt::Key_Home:
         count = -length;
         break;
-    case kKeyEnd:
+    case Qt::Key_End:
         count = length;
         break;
     default:

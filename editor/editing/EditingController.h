@@ -108,7 +108,8 @@ public:
     // Typing: one character byte, or a whole text (input method, or a key's text) in UTF-8.
     void Character(std::uint8_t byte);
     void CommitText(const QString& text);
-    // Keys with a meaning besides scrolling; false when the key is left to scrolling.
+    // Keys (Qt::Key) with a meaning besides scrolling; false when the key is left to
+    // scrolling.
     bool KeyDown(int key, int repeat, bool shift);
     void FocusIn();
     void FocusOut();

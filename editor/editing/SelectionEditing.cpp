@@ -54,6 +54,15 @@ void RemoveFromSelection(CVrformDoc& document, const CObElement* object)
         selection.erase(it);
 }
 
+void RemoveObject(CVrformDoc& document, CObElement* object)
+{
+    RemoveFromSelection(document, object);
+    LogoObjectList& objects = document.objects();
+    const auto it = Find(objects, object);
+    if (it != objects.end())
+        Discard(objects, it);
+}
+
 std::size_t DeleteSelection(CVrformDoc& document)
 {
     document.ClearUndo();

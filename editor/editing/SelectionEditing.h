@@ -14,6 +14,8 @@ bool IsSelected(const CVrformDoc& document, const CObElement* object);
 // Puts `object` at the head of the selection unless it is there already; false then.
 bool AddToSelection(CVrformDoc& document, CObElement* object);
 void RemoveFromSelection(CVrformDoc& document, const CObElement* object);
+// Takes `object` out of the selection and the document and frees it.
+void RemoveObject(CVrformDoc& document, CObElement* object);
 
 // Takes the selected objects out of the list into the removed store, each remembering its
 // place, and hides the selection. Returns the number taken.

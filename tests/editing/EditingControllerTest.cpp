@@ -20,8 +20,6 @@
 namespace vrn {
 namespace {
 
-constexpr int kKeyEscape = Qt::Key_Escape;
-
 class RecordingWindow : public EditingWindow {
 public:
     RecordingWindow() : surface(600, 400, QImage::Format_RGB32) { surface.fill(Qt::white); }
@@ -105,7 +103,7 @@ TEST_F(EditingControllerTest, EscapeRemovesAnEmptyNewTextAndKeepsATypedOne)
     ASSERT_EQ(doc.objects().size(), 1u);
     EXPECT_TRUE(editing.inTextEntry());
     EXPECT_TRUE(window.caret.has_value());
-    EXPECT_TRUE(editing.KeyDown(kKeyEscape, 1, false));
+    EXPECT_TRUE(editing.KeyDown(Qt::Key_Escape, 1, false));
     EXPECT_TRUE(doc.objects().empty());
     EXPECT_TRUE(doc.selection().empty());
     EXPECT_FALSE(editing.inTextEntry());
@@ -116,7 +114,7 @@ TEST_F(EditingControllerTest, EscapeRemovesAnEmptyNewTextAndKeepsATypedOne)
     editing.MousePress({50, 100}, false);
     editing.MouseRelease({50, 100});
     editing.CommitText(QStringLiteral("Hi"));
-    editing.KeyDown(kKeyEscape, 1, false);
+    editing.KeyDown(Qt::Key_Escape, 1, false);
     ASSERT_EQ(doc.objects().size(), 1u);
     const auto* text = dynamic_cast<const CObText*>(doc.objects().front().get());
     ASSERT_NE(text, nullptr);
