@@ -21,11 +21,11 @@ struct LoadedModule {
     RunModuleCommandFunction runCommand = nullptr;
 };
 
-void ShowLoadFailure(const std::string& text)
+void ShowLoadFailure(const QString& text)
 {
     Message message;
     message.caption = "vrnl";
-    message.text = text;
+    message.text = text.toStdString();
     message.icon = MessageIcon::Stop;
     ShowMessageText(message);
 }
@@ -53,7 +53,8 @@ std::optional<LoadedModule> LoadModule()
             continue;
         void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
-            ShowLoadFailure("cannot load the printer and logo commands: " + std::string(dlerror()));
+            ShowLoadFailure(
+                Vrnl::tr("cannot load the printer and logo commands: %1").arg(QString::fromLocal8Bit(dlerror())));
             return std::nullopt;
         }
         LoadedModule module;
@@ -61,12 +62,14 @@ std::optional<LoadedModule> LoadModule()
             reinterpret_cast<StartGuiApplicationFunction>(dlsym(handle, kStartGuiApplicationSymbol));
         module.runCommand = reinterpret_cast<RunModuleCommandFunction>(dlsym(handle, kRunModuleCommandSymbol));
         if (!module.startGuiApplication || !module.runCommand) {
-            ShowLoadFailure("the printer and logo commands in " + place.string() + " do not belong to this vrnl");
+            ShowLoadFailure(Vrnl::tr("the printer and logo commands in %1 do not belong to this vrnl")
+                                .arg(QString::fromStdString(place.string())));
             return std::nullopt;
         }
         return module;
     }
-    ShowLoadFailure("the printer and logo commands (" VRNL_COMMANDS_MODULE ") are not installed beside vrnl");
+    ShowLoadFailure(Vrnl::tr("the printer and logo commands (%1) are not installed beside vrnl")
+                        .arg(QLatin1String(VRNL_COMMANDS_MODULE)));
     return std::nullopt;
 }
 

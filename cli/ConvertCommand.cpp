@@ -27,11 +27,11 @@ std::optional<QString> ReadInks(const QCommandLineParser& parser, const ConvertO
     if (parser.isSet(o.colours)) {
         const QStringList names = parser.value(o.colours).split(QLatin1Char(','));
         if (names.size() > 2)
-            return QStringLiteral("--colours takes one or two colours");
+            return Vrnl::tr("--colours takes one or two colours");
         for (const QString& name : names) {
             const auto colour = ParseColourName(name);
             if (!colour)
-                return QStringLiteral("unknown colour '%1' (Black, Red, Green or Blue)").arg(name);
+                return Vrnl::tr("unknown colour '%1' (Black, Red, Green or Blue)").arg(name);
             c.colours[colourCount++] = *colour;
         }
     }
@@ -39,10 +39,10 @@ std::optional<QString> ReadInks(const QCommandLineParser& parser, const ConvertO
     if (parser.isSet(o.inks)) {
         const QString inks = parser.value(o.inks);
         if (inks != QLatin1String("1") && inks != QLatin1String("2"))
-            return QStringLiteral("--inks is 1 or 2");
+            return Vrnl::tr("--inks is 1 or 2");
         c.params.inkCount = inks.toInt();
         if (colourCount != 0 && colourCount != c.params.inkCount)
-            return QStringLiteral("--colours names %1 colour(s) for %2 ink(s)").arg(colourCount).arg(c.params.inkCount);
+            return Vrnl::tr("--colours names %1 colour(s) for %2 ink(s)").arg(colourCount).arg(c.params.inkCount);
     }
     c.params.depth = c.params.inkCount == 1 ? 2 : 256;
     c.params.colours = c.colours.data();
@@ -53,7 +53,7 @@ std::optional<QString> ReadConversion(const QCommandLineParser& parser, const Co
 {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
-        return QStringLiteral("give exactly one SOURCE picture");
+        return Vrnl::tr("give exactly one SOURCE picture");
     c.source = LocalPath(positional.first());
     c.output = LocalPath(parser.value(o.output));
     c.params.method = 0;
@@ -125,6 +125,8 @@ int RunConvert(const QStringList& arguments)
     Conversion conversion;
     if (const auto error = ReadConversion(parser, options, conversion))
         return UsageError(kConvertCommand, *error);
+    if (auto problem = SourceFileProblem(parser.positionalArguments().first()))
+        return Fail(kConvertCommand, *problem);
     if (const int code = FillSourceSize(conversion, !parser.isSet(options.width), !parser.isSet(options.height)))
         return Fail(kConvertCommand, ImageResultText(code));
 

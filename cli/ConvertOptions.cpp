@@ -10,7 +10,7 @@ void ConvertOptions::addTo(QCommandLineParser& parser) const
     parser.addOptions({output, width, height, inks, colours, method, levels, attach, table, defs, printer,
                        paper, resolution, first, second, monochrome, fit, key});
     parser.addPositionalArgument(QStringLiteral("SOURCE"),
-                                 QStringLiteral("A .bmp, .rle or .jpg picture, or a .qlf logo file."));
+                                 Vrnl::tr("A .bmp, .rle or .jpg picture, or a .qlf logo file."));
 }
 
 bool ConvertOptions::writesCommandFile(const QCommandLineParser& parser) const
@@ -34,7 +34,7 @@ std::optional<QString> ConvertOptions::lowLevelOptionSet(const QCommandLineParse
 {
     for (const QCommandLineOption* option : {&width, &height, &inks, &colours, &table})
         if (parser.isSet(*option))
-            return QStringLiteral("--%1 does not go with the printer options or a logo file")
+            return Vrnl::tr("--%1 does not go with the printer options or a logo file")
                 .arg(option->names().last());
     return std::nullopt;
 }
@@ -42,9 +42,8 @@ std::optional<QString> ConvertOptions::lowLevelOptionSet(const QCommandLineParse
 std::optional<int> ParseConvertArguments(QCommandLineParser& parser, const ConvertOptions& options,
                                          const QStringList& arguments)
 {
-    parser.setApplicationDescription(QStringLiteral(
-        "Turns a picture into the printer's 1-ink or 2-ink BMP, or with --key into the command file "
-        "that registers it."));
+    parser.setApplicationDescription(Vrnl::tr("Turns a picture into the printer's 1-ink or 2-ink BMP, or with --key into the command file "
+                                              "that registers it."));
     options.addTo(parser);
     return ParseArguments(parser, kConvertCommand, "SOURCE -o OUT.bmp", arguments);
 }
@@ -56,7 +55,7 @@ std::optional<QString> ReadInt(const QCommandLineParser& parser, const QCommandL
         return std::nullopt;
     const auto number = ParseNumber(parser.value(option));
     if (!number || *number < INT32_MIN || *number > INT32_MAX)
-        return QStringLiteral("--%1 wants a number, not '%2'").arg(option.names().last(), parser.value(option));
+        return Vrnl::tr("--%1 wants a number, not '%2'").arg(option.names().last(), parser.value(option));
     value = static_cast<std::int32_t>(*number);
     return std::nullopt;
 }
@@ -68,7 +67,7 @@ std::optional<QString> ReadLevels(const QCommandLineParser& parser, const Conver
         return std::nullopt;
     const auto levels = ParseNumberList(parser.value(o.levels), 3);
     if (!levels)
-        return QStringLiteral("--levels wants three numbers R,G,B");
+        return Vrnl::tr("--levels wants three numbers R,G,B");
     // Out-of-range values go through, so that the library's own check answers them.
     c.params.redLevel = static_cast<std::int32_t>((*levels)[0]);
     c.params.greenLevel = static_cast<std::int32_t>((*levels)[1]);
@@ -84,19 +83,19 @@ std::optional<QString> ReadAttachment(const QCommandLineParser& parser, const Co
     const QString attach = parser.value(o.attach);
     const bool manual = attach.startsWith(QLatin1String("manual:"), Qt::CaseInsensitive);
     if (parser.isSet(o.attach) && !manual && attach.compare(QLatin1String("auto"), Qt::CaseInsensitive) != 0)
-        return QStringLiteral("--attach is auto or manual:P1,..,P8");
+        return Vrnl::tr("--attach is auto or manual:P1,..,P8");
     if (manual && parser.isSet(o.table))
-        return QStringLiteral("give either --attach manual: or --table, not both");
+        return Vrnl::tr("give either --attach manual: or --table, not both");
 
     if (manual) {
         const auto positions = ParseNumberList(attach.mid(7), kLevelSliderCount);
         if (!positions)
-            return QStringLiteral("--attach manual: wants eight slider positions");
+            return Vrnl::tr("--attach manual: wants eight slider positions");
         const bool monochrome = c.params.inkCount == 1;
         for (int i = 0; i < kLevelSliderCount; ++i) {
             const std::int64_t position = (*positions)[i];
             if (position < 0 || position > 2)
-                return QStringLiteral("slider positions are 0, 1 or 2");
+                return Vrnl::tr("slider positions are 0, 1 or 2");
             c.params.levelTable[i] = LevelTableEntryForSlider(static_cast<int>(position), monochrome);
         }
         c.params.attachMode = 1;
@@ -104,10 +103,10 @@ std::optional<QString> ReadAttachment(const QCommandLineParser& parser, const Co
     if (parser.isSet(o.table)) {
         const auto entries = ParseNumberList(parser.value(o.table), kLevelSliderCount);
         if (!entries)
-            return QStringLiteral("--table wants eight entries");
+            return Vrnl::tr("--table wants eight entries");
         for (int i = 0; i < kLevelSliderCount; ++i) {
             if ((*entries)[i] < 0 || (*entries)[i] > 0xFFFF)
-                return QStringLiteral("level-table entries are 16-bit values");
+                return Vrnl::tr("level-table entries are 16-bit values");
             c.params.levelTable[i] = static_cast<std::uint16_t>((*entries)[i]);
         }
         c.params.attachMode = parser.isSet(o.attach) ? 0 : 1;

@@ -1,6 +1,6 @@
 #pragma once
-// The options of `vrnl convert` and the readers both of its ways share: the single call of the
-// processing library, which the program makes itself, and the preparation for a printer
+// The options of `vrnl convert` and the option readers its two ways share: the single call of
+// the processing library, which the program makes itself, and the preparation for a printer
 // definition, which lives in the commands module (see CommandsModule.h).
 
 #include "cli/Options.h"
@@ -22,57 +22,57 @@ constexpr const char* kConvertCommand = "convert";
 
 struct ConvertOptions {
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("The result: a BMP file (may name SOURCE), or with --key a "
-                                             "command file (.bin)."),
+                              Vrnl::tr("The result: a BMP file (may name SOURCE), or with --key a "
+                                       "command file (.bin)."),
                               QStringLiteral("OUT")};
     QCommandLineOption width{QStringLiteral("width"),
-                             QStringLiteral("Result width in dots (default: the source's)."), QStringLiteral("W")};
+                             Vrnl::tr("Result width in dots (default: the source's)."), QStringLiteral("W")};
     QCommandLineOption height{QStringLiteral("height"),
-                              QStringLiteral("Result height in dots (default: the source's)."), QStringLiteral("H")};
+                              Vrnl::tr("Result height in dots (default: the source's)."), QStringLiteral("H")};
     QCommandLineOption inks{QStringLiteral("inks"),
-                            QStringLiteral("1 or 2 inks (default: the number of --colours, else 1)."),
+                            Vrnl::tr("1 or 2 inks (default: the number of --colours, else 1)."),
                             QStringLiteral("1|2")};
     QCommandLineOption colours{QStringLiteral("colours"),
-                               QStringLiteral("Ink colours Black, Red, Green, Blue (default Black, or Black,Red)."),
+                               Vrnl::tr("Ink colours Black, Red, Green, Blue (default Black, or Black,Red)."),
                                QStringLiteral("C1[,C2]")};
     QCommandLineOption method{QStringLiteral("method"),
-                              QStringLiteral("0 grey levels, 1 ordered dither, 2 error diffusion (default 0)."),
+                              Vrnl::tr("0 grey levels, 1 ordered dither, 2 error diffusion (default 0)."),
                               QStringLiteral("0|1|2")};
     QCommandLineOption levels{QStringLiteral("levels"),
-                              QStringLiteral("Tone levels 1..5 of red, green, blue (default 3,3,3)."),
+                              Vrnl::tr("Tone levels 1..5 of red, green, blue (default 3,3,3)."),
                               QStringLiteral("R,G,B")};
     QCommandLineOption attach{QStringLiteral("attach"),
-                              QStringLiteral("Colour per brightness level: auto, or manual: with eight slider "
-                                             "positions from dark to bright (0 1st colour, 1 2nd colour, "
-                                             "2 white; one ink: 0 ink, 1 or 2 white). Manual works with method 0."),
+                              Vrnl::tr("Colour per brightness level: auto, or manual: with eight slider "
+                                       "positions from dark to bright (0 1st colour, 1 2nd colour, "
+                                       "2 white; one ink: 0 ink, 1 or 2 white). Manual works with method 0."),
                               QStringLiteral("auto|manual:P1,..,P8")};
     QCommandLineOption table{QStringLiteral("table"),
-                             QStringLiteral("The eight raw level-table entries (decimal or 0x-hex); implies "
-                                            "manual attachment unless --attach is given."),
+                             Vrnl::tr("The eight raw level-table entries (decimal or 0x-hex); implies "
+                                      "manual attachment unless --attach is given."),
                              QStringLiteral("E0,..,E7")};
 
     // The tool's selections; any of them (or a logo file as SOURCE) prepares the printer
     // picture as the tool does.
     QCommandLineOption defs{QStringLiteral("defs"),
-                            QStringLiteral("Folder of the printer definition files (*.DEF)."), QStringLiteral("DIR")};
+                            Vrnl::tr("Folder of the printer definition files (*.DEF)."), QStringLiteral("DIR")};
     QCommandLineOption printer{QStringLiteral("printer"),
-                               QStringLiteral("Printer model by its definition name (default: the first)."),
+                               Vrnl::tr("Printer model by its definition name (default: the first)."),
                                QStringLiteral("NAME")};
     QCommandLineOption paper{QStringLiteral("paper"),
-                             QStringLiteral("Paper width item of the definition, e.g. 80mm."), QStringLiteral("TEXT")};
+                             Vrnl::tr("Paper width item of the definition, e.g. 80mm."), QStringLiteral("TEXT")};
     QCommandLineOption resolution{QStringLiteral("resolution"),
-                                  QStringLiteral("Resolution of the definition in dots per inch."),
+                                  Vrnl::tr("Resolution of the definition in dots per inch."),
                                   QStringLiteral("DPI")};
-    QCommandLineOption first{QStringLiteral("first"), QStringLiteral("1st colour item of the definition."),
+    QCommandLineOption first{QStringLiteral("first"), Vrnl::tr("1st colour item of the definition."),
                              QStringLiteral("COLOUR")};
     QCommandLineOption second{QStringLiteral("second"),
-                              QStringLiteral("2nd colour item of the definition (None for one ink)."),
+                              Vrnl::tr("2nd colour item of the definition (None for one ink)."),
                               QStringLiteral("COLOUR")};
     QCommandLineOption monochrome = MonochromeOption();
-    QCommandLineOption fit{QStringLiteral("fit"), QStringLiteral("Fit the picture to the paper's width.")};
+    QCommandLineOption fit{QStringLiteral("fit"), Vrnl::tr("Fit the picture to the paper's width.")};
     QCommandLineOption key{QStringLiteral("key"),
-                           QStringLiteral("Write the command file that registers the picture under this "
-                                          "two-character NV graphics key."),
+                           Vrnl::tr("Write the command file that registers the picture under this "
+                                    "two-character NV graphics key."),
                            QStringLiteral("XY")};
 
     void addTo(QCommandLineParser& parser) const;

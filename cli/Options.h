@@ -3,6 +3,7 @@
 // the value syntaxes (numbers, number lists, colour names), and reporting failures.
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,12 @@
 #include <vector>
 
 namespace vrn::cli {
+
+// Texts people read, in the language of the run: Vrnl::tr("..."), one catalogue context for
+// the whole of vrnl.
+struct Vrnl {
+    Q_DECLARE_TR_FUNCTIONS(vrnl)
+};
 
 constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;  // the operation ran and failed
@@ -42,6 +49,11 @@ std::optional<std::uint32_t> ParseColourName(const QString& name);
 // A processing-library result code as words for people, with the code: "cannot read the
 // source picture (52)".
 QString ImageResultText(int code);
+
+// Why the source file at `path` cannot be read, with the path ("... does not exist", "cannot
+// open ...: reason"); nothing when it opens. Checked before the library is called, whose
+// result codes cannot tell a missing file from a damaged one.
+std::optional<QString> SourceFileProblem(const QString& path);
 
 // Paths go to the library and the image module as the system's local 8-bit encoding.
 QByteArray LocalPath(const QString& path);

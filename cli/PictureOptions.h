@@ -24,17 +24,17 @@ std::optional<QString> ReadMonochrome(const QCommandLineParser& parser, const QC
                                       ToolState& state, int& inkIndex);
 
 struct PictureOptions {
-    QCommandLineOption fit{QStringLiteral("fit"), QStringLiteral("Fit the picture to the paper's width.")};
+    QCommandLineOption fit{QStringLiteral("fit"), Vrnl::tr("Fit the picture to the paper's width.")};
     QCommandLineOption method{QStringLiteral("method"),
-                              QStringLiteral("0 grey levels, 1 ordered dither, 2 error diffusion (default 0)."),
+                              Vrnl::tr("0 grey levels, 1 ordered dither, 2 error diffusion (default 0)."),
                               QStringLiteral("0|1|2")};
     QCommandLineOption levels{QStringLiteral("levels"),
-                              QStringLiteral("Tone levels 1..5 of red, green, blue (default 3,3,3)."),
+                              Vrnl::tr("Tone levels 1..5 of red, green, blue (default 3,3,3)."),
                               QStringLiteral("R,G,B")};
     QCommandLineOption monochrome = MonochromeOption();
-    QCommandLineOption paper{QStringLiteral("paper"), QStringLiteral("Paper width item, e.g. 80mm."),
+    QCommandLineOption paper{QStringLiteral("paper"), Vrnl::tr("Paper width item, e.g. 80mm."),
                              QStringLiteral("ITEM")};
-    QCommandLineOption resolution{QStringLiteral("resolution"), QStringLiteral("Resolution in dpi."),
+    QCommandLineOption resolution{QStringLiteral("resolution"), Vrnl::tr("Resolution in dpi."),
                                   QStringLiteral("DPI")};
 
     void addTo(QCommandLineParser& parser) const;

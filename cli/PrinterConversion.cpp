@@ -29,7 +29,7 @@ std::optional<QString> SelectItem(const QCommandLineParser& parser, const QComma
         return std::nullopt;
     const int found = FindItem(items, parser.value(option).toStdString());
     if (found < 0)
-        return QStringLiteral("the printer has no %1 item '%2'").arg(option.names().last(), parser.value(option));
+        return Vrnl::tr("the printer has no %1 item '%2'").arg(option.names().last(), parser.value(option));
     index = found;
     return std::nullopt;
 }
@@ -38,7 +38,7 @@ std::optional<QString> SelectItem(const QCommandLineParser& parser, const QComma
 std::optional<QString> SelectPrinter(const QCommandLineParser& parser, const ConvertOptions& o, ToolState& state)
 {
     if (LoadPrinterDefinitions(state.definitions, parser.value(o.defs).toStdString()) == 0)
-        return QStringLiteral("no printer definition files found");
+        return Vrnl::tr("no printer definition files found");
     state.definitionCount = static_cast<int>(state.definitions.size());
     state.selectedDefinition = 0;
     if (parser.isSet(o.printer)) {
@@ -47,7 +47,7 @@ std::optional<QString> SelectPrinter(const QCommandLineParser& parser, const Con
             names.push_back(definition.name);
         state.selectedDefinition = FindItem(names, parser.value(o.printer).toStdString());
         if (state.selectedDefinition < 0)
-            return QStringLiteral("no printer definition named '%1'").arg(parser.value(o.printer));
+            return Vrnl::tr("no printer definition named '%1'").arg(parser.value(o.printer));
     }
     PrinterDefinition& d = state.definition();
     if (auto error = SelectItem(parser, o.paper, d.paperWidthItems, d.paperWidthIndex))
@@ -56,7 +56,7 @@ std::optional<QString> SelectPrinter(const QCommandLineParser& parser, const Con
         const auto dpi = ParseNumber(parser.value(o.resolution));
         const auto found = std::find(d.resolutions.begin(), d.resolutions.end(), dpi.value_or(-1));
         if (found == d.resolutions.end())
-            return QStringLiteral("the printer has no resolution '%1'").arg(parser.value(o.resolution));
+            return Vrnl::tr("the printer has no resolution '%1'").arg(parser.value(o.resolution));
         d.resolutionIndex = static_cast<int>(found - d.resolutions.begin());
     }
     if (auto error = SelectItem(parser, o.first, d.firstColourItems, d.firstColourIndex))
@@ -75,7 +75,7 @@ std::optional<QString> SelectConversion(const QCommandLineParser& parser, const 
     TakeColoursFromDefinition(state, monochromeColourIndex);
     state.printableWidth = PrintableWidth(d);
     if (state.printableWidth <= 0)
-        return QStringLiteral("the printer definition '%1' gives no printable width")
+        return Vrnl::tr("the printer definition '%1' gives no printable width")
             .arg(QString::fromStdString(d.name));
 
     // The levels, the method and the manual attachment go through the same readers as the
@@ -115,11 +115,11 @@ int RunConvertForPrinter(const QStringList& arguments)
         return *status;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
-        return UsageError(kConvertCommand, QStringLiteral("give exactly one SOURCE picture or logo file"));
+        return UsageError(kConvertCommand, Vrnl::tr("give exactly one SOURCE picture or logo file"));
     if (!parser.isSet(o.output))
-        return UsageError(kConvertCommand, QStringLiteral("give the result file with -o OUT.bmp"));
+        return UsageError(kConvertCommand, Vrnl::tr("give the result file with -o OUT.bmp"));
     if (o.writesCommandFile(parser) && !parser.isSet(o.key))
-        return UsageError(kConvertCommand, QStringLiteral("a command file needs the key: --key XY"));
+        return UsageError(kConvertCommand, Vrnl::tr("a command file needs the key: --key XY"));
     if (auto error = o.lowLevelOptionSet(parser))
         return UsageError(kConvertCommand, *error);
 
@@ -131,8 +131,10 @@ int RunConvertForPrinter(const QStringList& arguments)
     if (auto error = SelectConversion(parser, o, state, monochromeColourIndex))
         return UsageError(kConvertCommand, *error);
     if (!BuildTemporaryPaths(state))
-        return Fail(kConvertCommand, QStringLiteral("no private temporary folder"));
+        return Fail(kConvertCommand, Vrnl::tr("no private temporary folder"));
     const TemporaryPictures cleanup(state);
+    if (auto problem = SourceFileProblem(positional.first()))
+        return Fail(kConvertCommand, *problem);
     if (auto error = TakeSource(positional.first(), state, monochromeColourIndex))
         return error->isEmpty() ? kExitFailure : UsageError(kConvertCommand, *error);
     if (o.writesCommandFile(parser))

@@ -4,6 +4,7 @@
 #include "cli/Options.h"
 
 #include "imaging/ImgFile.h"
+#include "platform/Language.h"
 
 #include <QCoreApplication>
 
@@ -17,26 +18,30 @@ namespace {
 // line here; a command that needs printers or logo files goes into the commands module, with
 // a line in its table too, and null here.
 constexpr Command kCommands[] = {
-    {"convert", RunConvert, "turn a picture or logo file into the printer's BMP, or with --key its command file"},
-    {"info", nullptr, "show the size and ink rates of a printer picture"},
-    {"register", nullptr, "convert a picture or logo file and store it in the printer's NV graphics under a key"},
-    {"testprint", nullptr, "convert a picture or logo file and print it once"},
-    {"keys", nullptr, "list the NV graphics keys the printer holds"},
-    {"capacity", nullptr, "show the printer's remaining NV graphics memory"},
-    {"print", nullptr, "print the NV graphics stored under a key"},
-    {"delete", nullptr, "delete the NV graphics stored under a key"},
-    {"dump", nullptr, "write a logo file as JSON, its pictures as BMP files beside it"},
-    {"compose", nullptr, "make logo files from JSON, filling ${NAME} from --set or each row of a CSV table"},
-    {"decode", nullptr, "draw what a printer command file defines as a PNG picture"},
-    {"simulate", nullptr, "run a virtual QX printer on a pseudo-terminal or TCP port"},
+    {"convert", RunConvert,
+     QT_TRANSLATE_NOOP("vrnl", "turn a picture or logo file into the printer's BMP, or with --key its command file")},
+    {"info", nullptr, QT_TRANSLATE_NOOP("vrnl", "show the size and ink rates of a printer picture")},
+    {"register", nullptr,
+     QT_TRANSLATE_NOOP("vrnl", "convert a picture or logo file and store it in the printer's NV graphics under a key")},
+    {"testprint", nullptr, QT_TRANSLATE_NOOP("vrnl", "convert a picture or logo file and print it once")},
+    {"keys", nullptr, QT_TRANSLATE_NOOP("vrnl", "list the NV graphics keys the printer holds")},
+    {"capacity", nullptr, QT_TRANSLATE_NOOP("vrnl", "show the printer's remaining NV graphics memory")},
+    {"print", nullptr, QT_TRANSLATE_NOOP("vrnl", "print the NV graphics stored under a key")},
+    {"delete", nullptr, QT_TRANSLATE_NOOP("vrnl", "delete the NV graphics stored under a key")},
+    {"dump", nullptr, QT_TRANSLATE_NOOP("vrnl", "write a logo file as JSON, its pictures as BMP files beside it")},
+    {"compose", nullptr,
+     QT_TRANSLATE_NOOP("vrnl", "make logo files from JSON, filling ${NAME} from --set or each row of a CSV table")},
+    {"decode", nullptr, QT_TRANSLATE_NOOP("vrnl", "draw what a printer command file defines as a PNG picture")},
+    {"simulate", nullptr, QT_TRANSLATE_NOOP("vrnl", "run a virtual QX printer on a pseudo-terminal or TCP port")},
 };
 
 void PrintUsage(std::FILE* stream)
 {
-    std::fprintf(stream, "Usage: vrnl COMMAND [options]\n\nCommands:\n");
+    std::fprintf(stream, "%s\n\n%s\n", qPrintable(Vrnl::tr("Usage: vrnl COMMAND [options]")),
+                 qPrintable(Vrnl::tr("Commands:")));
     for (const Command& command : kCommands)
-        std::fprintf(stream, "  %-12s %s\n", command.name, command.summary);
-    std::fprintf(stream, "\nRun 'vrnl COMMAND --help' for the options of a command.\n");
+        std::fprintf(stream, "  %-12s %s\n", command.name, qPrintable(Vrnl::tr(command.summary)));
+    std::fprintf(stream, "\n%s\n", qPrintable(Vrnl::tr("Run 'vrnl COMMAND --help' for the options of a command.")));
 }
 
 const Command* FindCommand(const QString& name)
@@ -90,6 +95,7 @@ int main(int argc, char** argv)
     if (!app)
         return kExitFailure;
     QCoreApplication::setApplicationName(QStringLiteral("vrnl"));
+    vrn::InstallTranslations();
     const QStringList arguments = QCoreApplication::arguments();
 
     if (arguments.size() < 2) {
@@ -103,7 +109,7 @@ int main(int argc, char** argv)
     }
     const Command* command = FindCommand(name);
     if (!command) {
-        std::fprintf(stderr, "vrnl: unknown command '%s'\n\n", qPrintable(name));
+        std::fprintf(stderr, "%s\n\n", qPrintable(Vrnl::tr("vrnl: unknown command '%1'").arg(name)));
         PrintUsage(stderr);
         return kExitUsage;
     }

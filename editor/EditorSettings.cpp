@@ -1,6 +1,7 @@
 #include "editor/EditorSettings.h"
 
 #include "platform/CodePage.h"
+#include "platform/Language.h"
 
 #include <QStringList>
 
@@ -138,7 +139,7 @@ LogFont BuiltInDefaultFont()
     font.clipPrecision = 2;
     font.quality = 1;
     font.pitchAndFamily = 17;
-    if (SystemCodePage() == CodePage::Cp932) {
+    if (IsJapaneseUi()) {
         font.charSet = kShiftJisCharSet;
         font.setFaceBytes("\x82\x6C\x82\x72\x20\x96\xBE\x92\xA9");
     } else {

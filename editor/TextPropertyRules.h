@@ -1,10 +1,11 @@
 #pragma once
-// The value rules of the Text Property dialog, apart from its window: the markers of values
-// the selected texts do not share, font sizes in points against heights in screen pixels, and
-// what a face picked from the font list brings into a font description besides its name. The
-// description fields a picked face sets are kept here, in one place, so that another
-// language's defaults change them once.
+// The value rules of the Text Property dialog, apart from its window: what it shows and
+// returns, the markers of values the selected texts do not share, font sizes in points against
+// heights in screen pixels, and what a face picked from the font list brings into a font
+// description besides its name. The description fields a picked face sets are kept here, in
+// one place, so that another language's defaults change them once.
 
+#include "logo/LogoRecords.h"
 #include "platform/LogFont.h"
 
 #include <QString>
@@ -14,11 +15,25 @@
 
 namespace vrn {
 
-// Values the selected texts do not share: the rotation, the underline and strike-out bytes,
-// the colour.
+// Markers of values the selected texts do not share: the rotation (escapement); underline,
+// strike-out and the fill byte; the drawing mode; the line, background and text colours.
 inline constexpr std::int32_t kMixedRotation = -1;
 inline constexpr std::uint8_t kMixedEffect = 255;
+inline constexpr std::uint16_t kMixedDrawMode = 0xFFFF;
 inline constexpr std::uint32_t kMixedColour = 0xFFFFFFFF;
+
+// What Text Property shows and returns: the font, its height in screen pixels (negative: the
+// character height) as the command converts it, and the element record, whose text colour is
+// the font colour. Where the selected texts differ, the face, size or style is flagged as
+// mixed (no list entry is selected for it) and every other value carries its marker (above).
+// Whatever the user leaves alone comes back exactly as it came, markers and flags included.
+struct TextPropertyValues {
+    LogFont font;
+    ElementRecord record;
+    bool mixedFace = false;
+    bool mixedSize = false;
+    bool mixedStyle = false;
+};
 
 // Font sizes the size field accepts, in points.
 inline constexpr double kSmallestFontPoints = 1;

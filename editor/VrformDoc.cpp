@@ -52,8 +52,6 @@ std::int32_t MulDiv(std::int32_t value, std::int32_t numerator, std::int32_t den
     return static_cast<std::int32_t>(((product < 0) != (denominator < 0)) ? -rounded : rounded);
 }
 
-constexpr std::uint32_t kMixedColour = 0xFFFFFFFFu;
-constexpr std::uint8_t kMixedByte = 255;
 
 // A path is usable for Save only when it has an extension.
 bool HasExtension(const QString& path)
@@ -69,7 +67,7 @@ void DocumentHost::UpdateAllViews(CVrformDoc&, int, CObElement*) {}
 void DocumentHost::UpdateStatus(int, int, int) {}
 bool DocumentHost::AskLogoSize(int&, int&) { return false; }
 bool DocumentHost::AskGrid(GridAttributes&, int, int) { return false; }
-bool DocumentHost::AskTextProperty(TextPropertyValues&) { return false; }
+bool DocumentHost::AskTextProperty(TextPropertyValues&, int) { return false; }
 bool DocumentHost::AskImageProperty(ImagePropertyValues&) { return false; }
 bool DocumentHost::AskSavePath(QString&) { return false; }
 void DocumentHost::RepaintAllDocuments() {}
@@ -505,7 +503,6 @@ void CVrformDoc::SnapshotSelection()
 TextPropertyValues CVrformDoc::CollectTextProperties() const
 {
     TextPropertyValues values;
-    values.screenDpi = resolution_.height();
     bool found = false;
     if (selectionShown_)
         for (auto it = selection_.rbegin(); it != selection_.rend(); ++it) {
@@ -515,22 +512,22 @@ TextPropertyValues CVrformDoc::CollectTextProperties() const
             const LogFont& font = text->font();
             if (!found) {
                 values.font = font;
-                values.colour = text->record().textColour;
+                values.record = text->record();
                 found = true;
                 continue;
             }
             LogFont& f = values.font;
-            values.faceMixed |= font.faceBytes() != f.faceBytes();
-            values.sizeMixed |= font.height != f.height;
-            values.styleMixed |= font.weight != f.weight || font.italic != f.italic;
+            values.mixedFace |= font.faceBytes() != f.faceBytes();
+            values.mixedSize |= font.height != f.height;
+            values.mixedStyle |= font.weight != f.weight || font.italic != f.italic;
             if (font.escapement != f.escapement)
-                f.escapement = -1;
+                f.escapement = kMixedRotation;
             if (font.underline != f.underline)
-                f.underline = kMixedByte;
+                f.underline = kMixedEffect;
             if (font.strikeOut != f.strikeOut)
-                f.strikeOut = kMixedByte;
-            if (text->record().textColour != values.colour)
-                values.colour = kMixedColour;
+                f.strikeOut = kMixedEffect;
+            if (text->record().textColour != values.record.textColour)
+                values.record.textColour = kMixedColour;
         }
     std::int32_t points = 0;
     if (found) {
@@ -538,7 +535,7 @@ TextPropertyValues CVrformDoc::CollectTextProperties() const
     } else {
         values.font = settings_.defaultFont;
         points = values.font.height;
-        values.colour = settings_.charColor;
+        values.record.textColour = settings_.charColor;
     }
     values.font.height = MulDiv(points, resolution_.height(), 72);
     return values;
@@ -547,7 +544,7 @@ TextPropertyValues CVrformDoc::CollectTextProperties() const
 void CVrformDoc::OnTextProperty()
 {
     TextPropertyValues values = CollectTextProperties();
-    if (!host_->AskTextProperty(values))
+    if (!host_->AskTextProperty(values, resolution_.height()))
         return;
     const std::int32_t points = MulDiv(values.font.height, 72, std::max(resolution_.height(), 1));
     std::vector<CObElement*> texts;
@@ -559,8 +556,8 @@ void CVrformDoc::OnTextProperty()
         // Nothing selected: the values are what the next new text starts with.
         settings_.defaultFont = values.font;
         settings_.defaultFont.height = points;
-        if (values.colour != kMixedColour)
-            settings_.charColor = values.colour;
+        if (values.record.textColour != kMixedColour)
+            settings_.charColor = values.record.textColour;
         return;
     }
     SnapshotSelection();
@@ -577,7 +574,7 @@ void CVrformDoc::ApplyTextProperties(const TextPropertyValues& values, const std
         auto* text = static_cast<CObText*>(object);
         LogFont font = text->font();
         ElementRecord record = text->record();
-        if (!values.faceMixed) {
+        if (!values.mixedFace) {
             font.faceName = in.faceName;
             font.charSet = in.charSet;
             font.outPrecision = in.outPrecision;
@@ -585,20 +582,20 @@ void CVrformDoc::ApplyTextProperties(const TextPropertyValues& values, const std
             font.quality = in.quality;
             font.pitchAndFamily = in.pitchAndFamily;
         }
-        if (!values.sizeMixed)
+        if (!values.mixedSize)
             font.height = in.height;
-        if (!values.styleMixed) {
+        if (!values.mixedStyle) {
             font.weight = in.weight;
             font.italic = in.italic;
         }
-        if (in.escapement != -1)
+        if (in.escapement != kMixedRotation)
             font.escapement = in.escapement;
-        if (in.underline != kMixedByte)
+        if (in.underline != kMixedEffect)
             font.underline = in.underline;
-        if (in.strikeOut != kMixedByte)
+        if (in.strikeOut != kMixedEffect)
             font.strikeOut = in.strikeOut;
-        if (values.colour != kMixedColour)
-            record.textColour = values.colour;
+        if (values.record.textColour != kMixedColour)
+            record.textColour = values.record.textColour;
         std::array<std::uint8_t, kElementRecordSize> recordBytes{};
         WriteElementRecord(record, recordBytes.data());
         std::array<std::uint8_t, kLogFontSize> fontBytes{};

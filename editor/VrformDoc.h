@@ -8,7 +8,8 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorSettings.h"
 #include "editor/PlacementArea.h"
-#include "editor/PropertyValues.h"
+#include "editor/DialogRules.h"
+#include "editor/TextPropertyRules.h"
 #include "imaging/Bitmap.h"
 #include "logo/LogoFileIo.h"
 #include "logo/ObElement.h"
@@ -39,7 +40,7 @@ public:
     // "Setting LogoSize"; a side of 0 is proposed as 512 x 341.
     virtual bool AskLogoSize(int& width, int& height);
     virtual bool AskGrid(GridAttributes& grid, int logoWidth, int logoHeight);
-    virtual bool AskTextProperty(TextPropertyValues& values);
+    virtual bool AskTextProperty(TextPropertyValues& values, int screenDpi);
     virtual bool AskImageProperty(ImagePropertyValues& values);
     // The save dialog, proposing `path`; true with the chosen path.
     virtual bool AskSavePath(QString& path);

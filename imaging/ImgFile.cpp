@@ -3,6 +3,7 @@
 #include "imaging/ImgError.h"
 #include "platform/CodePage.h"
 #include "platform/Endian.h"
+#include "platform/ReplacingFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -35,33 +36,6 @@ Bitmap ImgReadFile(const char* path)
     return block;
 }
 
-namespace {
-
-// Writes all bytes to `fd`, going on after partial writes and interrupted calls.
-bool writeAll(int fd, const std::uint8_t* data, std::size_t count)
-{
-    while (count > 0) {
-        const ssize_t written = ::write(fd, data, count);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        count -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
-
 // The bytes go to a temporary file beside the target, which replaces the target only once
 // everything is written: a full disk or a failing device then leaves the old file (which
 // may be the source picture itself) as it was, and the caller learns of the failure.
@@ -69,27 +43,13 @@ int ImgWriteFile(const char* path, std::size_t count, const void* data)
 {
     if (!path || !*path)
         return IMG_OK;
-    std::string target(path);
-    // Writing through a link replaces what it points at, not the link itself.
-    if (char* resolved = ::realpath(path, nullptr)) {
-        target = resolved;
-        std::free(resolved);
-    }
-    std::string temp = folderOf(target) + "/.vrnl-write-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
+    ReplacingFile file;
+    if (!file.open(path, 0666))
         return ERR_WRITE;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool ok = ::fchmod(fd, 0666 & ~mask) == 0;
-    ok = ok && (count == 0 || !data || writeAll(fd, static_cast<const std::uint8_t*>(data), count));
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return ERR_WRITE;
-    }
-    return IMG_OK;
+    std::size_t written = 0;
+    if (count > 0 && data)
+        file.write(static_cast<const std::uint8_t*>(data), count, written);
+    return file.commit() ? IMG_OK : ERR_WRITE;
 }
 
 void ImgInitHeader24(std::uint8_t* block, std::int32_t w, std::int32_t h)

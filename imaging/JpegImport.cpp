@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::size_t kGreyTableSize = 256 * 4;
 
-// The library's fatal errors would end the process; this one reports the message and jumps
-// back to the decoder, which then destroys the decompressor and fails.
+// The library's fatal errors would end the process; this one jumps back to the decoder, which
+// then destroys the decompressor and fails.
 struct JumpingErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
@@ -24,9 +24,12 @@ struct JumpingErrorManager {
 
 extern "C" void jumpOnFatalError(j_common_ptr cinfo)
 {
-    (*cinfo->err->output_message)(cinfo);
     std::longjmp(reinterpret_cast<JumpingErrorManager*>(cinfo->err)->jump, 1);
 }
+
+// The JPEG library prints its warnings and errors on the standard error stream, which belongs
+// to whatever program calls us; the result code tells that program what failed.
+extern "C" void keepMessageQuiet(j_common_ptr) {}
 
 // Everything the decoder touches lives here, in memory the jump cannot leave stale.
 struct DecodeJob {
@@ -148,6 +151,7 @@ Bitmap JpegToBmp(const char* jpegPath)
     DecodeJob job{};
     job.cinfo.err = jpeg_std_error(&job.errors.base);
     job.errors.base.error_exit = jumpOnFatalError;
+    job.errors.base.output_message = keepMessageQuiet;
     jpeg_create_decompress(&job.cinfo);
     // Keeps the library's own buffers (progressive pictures) within what a block may hold.
     job.cinfo.mem->max_memory_to_use = static_cast<long>(ByteBlock::kMaxSize);

@@ -28,6 +28,33 @@ void MeasureTextObject(const TextTail& tail, const TextFont& font, LogoRect& rec
         RotateBounds(size.cx, size.cy, tail.font.escapement, rect, origin);
 }
 
+namespace {
+
+// A logo coordinate scaled onto the canvas. Far outside any canvas the value is held at a
+// bound, so that coordinates from a damaged file cannot overflow the conversion.
+int ScaledCoordinate(std::int32_t value, float scale)
+{
+    constexpr float kBound = 1 << 30;
+    return static_cast<int>(std::clamp(value * scale, -kBound, kBound));
+}
+
+// The part of a text mask of `maskSize` that CompositeTextMask reads for the visible part of
+// `destination`; a large font far beyond the canvas must not cost a mask of its full size.
+QRect MaskPartFor(const QRect& destination, const QRect& visible, QSize maskSize)
+{
+    const auto maskColumn = [&](int x) {
+        return static_cast<int>(std::int64_t{x - destination.left()} * maskSize.width() / destination.width());
+    };
+    const auto maskRow = [&](int y) {
+        return static_cast<int>(std::int64_t{y - destination.top()} * maskSize.height() / destination.height());
+    };
+    const QRect part(QPoint(maskColumn(visible.left()), maskRow(visible.top())),
+                     QPoint(maskColumn(visible.right()), maskRow(visible.bottom())));
+    return part.intersected(QRect(QPoint(0, 0), maskSize));
+}
+
+}  // namespace
+
 bool DrawTextObject(QImage& canvas, const std::uint8_t* record, float sx, float sy, std::uint32_t colour)
 {
     const ElementRecord element = ReadElementRecord(record);
@@ -45,13 +72,20 @@ bool DrawTextObject(QImage& canvas, const std::uint8_t* record, float sx, float 
     if (w <= 0 || h <= 0)
         return true;
     const LogoPoint start{std::max(origin.x, 0), std::max(origin.y, 0)};
-    const QImage mask = RenderTextMask(*font, DrawnTextOf(tail), QSize(w, h), 1.0, 1.0, start,
-                                       tail.font.escapement);
+    const QRect destination(ScaledCoordinate(rect.left, sx), ScaledCoordinate(rect.top, sy),
+                            ScaledCoordinate(w, sx), ScaledCoordinate(h, sy));
+    const QRect visible = destination.intersected(canvas.rect());
+    if (visible.isEmpty())
+        return true;
+    const QRect part = MaskPartFor(destination, visible, QSize(w, h));
+    if (part.isEmpty())
+        return true;
+    const QImage mask = RenderTextMask(*font, DrawnTextOf(tail), part.size(), 1.0, 1.0, start,
+                                       tail.font.escapement, part.topLeft());
     if (mask.isNull())
         return false;
-    const QRect destination(static_cast<int>(rect.left * sx), static_cast<int>(rect.top * sy),
-                            static_cast<int>(w * sx), static_cast<int>(h * sy));
-    CompositeTextMask(canvas, destination, mask, mask.rect(), colour);
+    // The source rectangle places the part where it lies in the whole mask.
+    CompositeTextMask(canvas, destination, mask, QRect(-part.topLeft(), QSize(w, h)), colour);
     return true;
 }
 

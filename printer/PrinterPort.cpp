@@ -7,6 +7,8 @@
 #include "tool/ToolState.h"
 #include "tool/ToolStrings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -288,8 +290,8 @@ PrinterPort::PieceResult PrinterPort::writePiece(const std::uint8_t* data, std::
 bool PrinterPort::askWhetherToRetry()
 {
     Message message;
-    message.text = "Printer is busy. Would you retry?";
-    message.caption = "Inquiry";
+    message.text = QCoreApplication::translate("PrinterPort", "Printer is busy. Would you retry?").toStdString();
+    message.caption = QCoreApplication::translate("PrinterPort", "Inquiry").toStdString();
     message.icon = MessageIcon::Question;
     message.buttons = MessageButtons::RetryCancel;
     return ShowMessageText(message) == MessageAnswer::Retry;
@@ -481,26 +483,28 @@ bool NetworkPort::openDevice()
 
 // --- FilePort -----------------------------------------------------------------------------
 
+FilePort::~FilePort() { Close(); }
+
 bool FilePort::Open()
 {
     openedPath_ = path;
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    openError_ = fd_ < 0 ? errno : 0;
-    return fd_ >= 0;
+    openError_ = file_.open(path, 0644) ? 0 : file_.error();
+    return file_.isOpen();
 }
 
 void FilePort::Close()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    if (!file_.isOpen())
+        return;
+    if (file_.failed())
+        file_.cancel();
+    else
+        file_.commit();
 }
 
-void FilePort::discardContent()
-{
-    if (fd_ >= 0 && ::ftruncate(fd_, 0) == 0)
-        ::lseek(fd_, 0, SEEK_SET);
-}
+bool FilePort::EndDocument() { return file_.isOpen() && file_.commit(); }
+
+void FilePort::discardContent() { file_.clear(); }
 
 bool FilePort::Read(std::uint8_t*, std::size_t, std::size_t& count)
 {
@@ -516,23 +520,9 @@ bool FilePort::ReadExact(std::uint8_t*, std::size_t, std::size_t& count)
 
 bool FilePort::Write(const std::uint8_t* data, std::size_t n, std::size_t& written, int& error)
 {
-    written = 0;
-    error = 0;
-    if (fd_ < 0) {
-        error = EBADF;
-        return false;
-    }
-    while (written < n) {
-        const ssize_t put = ::write(fd_, data + written, n - written);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            error = put < 0 ? errno : EIO;
-            return false;
-        }
-        written += static_cast<std::size_t>(put);
-    }
-    return true;
+    const bool ok = file_.write(data, n, written);
+    error = ok ? 0 : file_.error();
+    return ok;
 }
 
 // --- Building and opening ------------------------------------------------------------------
@@ -620,8 +610,11 @@ void ShowPortPermissionHint()
         return;
     const char* group = failure.serial ? "dialout" : "lp";
     Message message;
-    message.text = "Permission denied for " + failure.path + ". Add your user to the " + group +
-                   " group (sudo usermod -aG " + group + " $USER), then log in again.";
+    message.text = QCoreApplication::translate("PrinterPort",
+                                               "Permission denied for %1. Add your user to the %2 group "
+                                               "(sudo usermod -aG %2 $USER), then log in again.")
+                       .arg(QString::fromStdString(failure.path), QLatin1String(group))
+                       .toStdString();
     message.caption = ToolCaption();
     message.icon = MessageIcon::Exclamation;
     ShowMessageText(message);

@@ -4,6 +4,8 @@
 // a TCP connection (network printers) or the print spooler plus the status-monitor library
 // (driver). OpenPrinterPort builds, opens and initialises the right kind.
 
+#include "platform/ReplacingFile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -147,21 +149,30 @@ private:
     int port_;
 };
 
-// Writes the command bytes into a file instead of a printer.
+// Writes the command bytes into a file instead of a printer. The file is replaced as a whole
+// when the document ends or the port closes, and only when every byte was written: a write
+// that fails part-way (a full disk) leaves the previous command file as it was.
 class FilePort : public PrinterPort {
 public:
     FilePort() : PrinterPort("FILE:") {}
+    ~FilePort() override;
     bool Open() override;
     void Close() override;
+    // Puts the file in place; false when a write failed or the file cannot be finished.
+    bool EndDocument() override;
     bool Read(std::uint8_t* buffer, std::size_t n, std::size_t& count) override;
     bool ReadExact(std::uint8_t* buffer, std::size_t n, std::size_t& count) override;
     bool Write(const std::uint8_t* data, std::size_t n, std::size_t& written, int& error) override;
     using PrinterPort::Write;
+    bool isOpen() const override { return file_.isOpen(); }
     bool isFilePort() const override { return true; }
     // Empties the file written so far (a refused registration leaves no half command file).
     void discardContent();
 
     std::string path;
+
+private:
+    ReplacingFile file_;
 };
 
 // What OpenPrinterPort reads of the tool's selections.

@@ -58,6 +58,10 @@ bool LoadLogoObjects(ToolState& state)
     for (const LogoObjectEntry& entry : entries) {
         ToolLogoObject object;
         object.entry = entry;
+        // A picture object without a picture has nothing to show; the editor drops it when it
+        // reads the file, and so does the tool, instead of failing the whole logo.
+        if (!state.logo.isText(object) && entry.pictureSize == 0)
+            continue;
         if (!state.logo.isText(object)) {
             object.params = state.params;
             object.monochrome = state.monochrome;

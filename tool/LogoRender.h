@@ -11,8 +11,9 @@ namespace vrn {
 
 // Reads the logo file named by the state's source path into state.logo. Every object starts
 // with colour index 0; image objects take a copy of the current parameters and monochrome
-// flag. An unreadable file shows message 28; a file with a record of another type fails
-// without a message.
+// flag; image objects without picture data are left out, as the editor leaves them out. An
+// unreadable file shows message 28; a file with a record of another type fails without a
+// message.
 bool LoadLogoObjects(ToolState& state);
 
 // The logo at one pixel per dot, texts in their own colours, pictures as stored.

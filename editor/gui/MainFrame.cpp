@@ -426,7 +426,10 @@ bool CMainFrame::AskGrid(GridAttributes& grid, int logoWidth, int logoHeight)
     return true;
 }
 
-bool CMainFrame::AskTextProperty(TextPropertyValues& values) { return RunTextPropertyDialog(this, values); }
+bool CMainFrame::AskTextProperty(TextPropertyValues& values, int screenDpi)
+{
+    return RunTextPropertyDialog(this, values, screenDpi);
+}
 
 bool CMainFrame::AskImageProperty(ImagePropertyValues& values) { return RunImagePropertyDialog(this, values); }
 

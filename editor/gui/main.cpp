@@ -1,6 +1,8 @@
 // vrnledit: the logo editor.
 #include "editor/gui/VrformApp.h"
+#include "platform/Language.h"
 #include "platform/gui/QtMessageSink.h"
+#include "platform/gui/UiFont.h"
 
 #include <QApplication>
 
@@ -8,6 +10,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("com.varno.vrnledit"));
+    vrn::InstallTranslations();
+    vrn::UseLanguageFont(application);
     vrn::QtMessageSink messages;
     vrn::SetMessageSink(&messages);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -84,8 +85,11 @@ TEST_F(Convert, ManualSlidersMatchTheirRawTable)
 TEST_F(Convert, FailuresNameTheirCodeAndEndNonZero)
 {
     ASSERT_TRUE(QFile::copy(Sample("logo.bmp"), Out("picture.gif")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.bmp")));
     const struct { QStringList arguments; const char* message; } cases[] = {
-        {{"convert", Out("missing.bmp"), "-o", Out()}, "cannot read the source picture (52)"},
+        {{"convert", Out("missing.bmp"), "-o", Out()}, "missing.bmp does not exist"},
+        {{"convert", Out("missing.qlf"), "-o", Out(), "--printer", "QX-R5000"}, "missing.qlf does not exist"},
+        {{"convert", dir.path() + "/folder.bmp", "-o", Out()}, "folder.bmp is a folder, not a file"},
         {{"convert", Out("picture.gif"), "-o", Out()}, "(17)"},
         {{"convert", Sample("logo.bmp"), "-o", Out(), "--method", "3"}, "(18)"},
         {{"convert", Sample("logo.bmp"), "-o", Out(), "--levels", "3,0,3"}, "(18)"},

@@ -171,5 +171,46 @@ TEST(RunEnvironment, SerialDeviceComesFromTheToolSettings)
     EXPECT_TRUE(simulator.waitForFinished(10000));
 }
 
+
+// The language follows the locale for messages, and VRN_LANG overrides it for one run: the
+// usage, a usage error and a printer that cannot be reached all speak it.
+TEST(RunEnvironment, MessagesInTheLanguageOfTheLocaleUnlessVrnLangSaysOtherwise)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString device = dir.filePath(QStringLiteral("no-such-device"));
+    struct Case {
+        const char* lang;
+        const char* vrnLang;  // nullptr: not set
+        const char* usage;
+        const char* usageError;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"ja_JP.UTF-8", nullptr, "使い方: vrnl コマンド [オプション]", "'vrnl info --help' を実行してください。",
+         "プリンタポートを開けませんでした。"},
+        {"en_US.UTF-8", "ja", "使い方: vrnl コマンド [オプション]", "'vrnl info --help' を実行してください。",
+         "プリンタポートを開けませんでした。"},
+        {"ja_JP.UTF-8", "en", "Usage: vrnl COMMAND [options]", "Try 'vrnl info --help'.", "Failed to open printer port."},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        environment.insert(QStringLiteral("LANG"), QLatin1String(c.lang));
+        // An empty VRN_LANG leaves the choice to the locale.
+        environment.insert(QStringLiteral("VRN_LANG"), c.vrnLang ? QLatin1String(c.vrnLang) : QLatin1String(""));
+        const std::string label = std::string(c.lang) + " VRN_LANG=" + (c.vrnLang ? c.vrnLang : "");
+
+        VrnlRun run = Vrnl({}, environment);
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.usage))) << label << run.err.toStdString();
+        run = Vrnl({"info"}, environment);
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.usageError))) << label << run.err.toStdString();
+        run = Vrnl({"capacity", "--device", device}, environment);
+        EXPECT_EQ(run.exitCode, 1) << label;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.failure))) << label << run.err.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace vrn

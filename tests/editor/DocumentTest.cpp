@@ -41,7 +41,7 @@ public:
         return true;
     }
     QSize ScreenResolution() override { return QSize(96, 96); }
-    bool AskTextProperty(TextPropertyValues& values) override
+    bool AskTextProperty(TextPropertyValues& values, int) override
     {
         shownText = values;
         if (!answerText)
@@ -335,8 +335,8 @@ TEST_F(DocumentTest, TextPropertyKeepsWhatTheSelectedTextsDoNotShare)
     // The dialog leaves the colour mixed and makes both bold.
     host_.answerText = [](TextPropertyValues& values) { values.font.weight = 700; };
     document->Execute(ID_TEXT_PROPERTY);
-    EXPECT_EQ(host_.shownText.colour, 0xFFFFFFFFu);
-    EXPECT_FALSE(host_.shownText.sizeMixed);
+    EXPECT_EQ(host_.shownText.record.textColour, 0xFFFFFFFFu);
+    EXPECT_FALSE(host_.shownText.mixedSize);
     EXPECT_EQ(host_.shownText.font.height, -13);  // 10 points on a 96-dpi screen
     EXPECT_EQ(red->record().textColour, 0x0000FFu);
     EXPECT_EQ(blue->record().textColour, 0xFF0000u);
@@ -345,7 +345,7 @@ TEST_F(DocumentTest, TextPropertyKeepsWhatTheSelectedTextsDoNotShare)
     EXPECT_EQ(document->changedStore().size(), 2u);  // the undo step
 
     // Choosing a colour sets it on both.
-    host_.answerText = [](TextPropertyValues& values) { values.colour = 0x00FF00; };
+    host_.answerText = [](TextPropertyValues& values) { values.record.textColour = 0x00FF00; };
     document->Execute(ID_TEXT_PROPERTY);
     EXPECT_EQ(red->record().textColour, 0x00FF00u);
     EXPECT_EQ(blue->record().textColour, 0x00FF00u);
@@ -358,7 +358,7 @@ TEST_F(DocumentTest, TextPropertyWithNothingSelectedChangesOnlyTheDefaults)
     CObElement* existing = document->AddObject(OBJ_TEXT, 10, 100, 10, 100);
     host_.answerText = [](TextPropertyValues& values) {
         values.font.height = -32;  // pixels: 24 points
-        values.colour = 0x0000FF;
+        values.record.textColour = 0x0000FF;
     };
     document->Execute(ID_TEXT_PROPERTY);
     EXPECT_EQ(host_.shownText.font.height, -13);

@@ -1,5 +1,9 @@
 #include "editor/EditorSettings.h"
 
+#include "platform/CodePage.h"
+#include "platform/GuiTestApp.h"
+#include "platform/Language.h"
+
 #include <gtest/gtest.h>
 
 #include <QSettings>
@@ -30,6 +34,28 @@ TEST_F(EditorSettingsTest, AnEmptyStoreGivesTheFirstRunDefaults)
     EXPECT_EQ(settings.defaultFont.weight, 400);
     EXPECT_FALSE(LoadWindowPlacement(store()).has_value());
     EXPECT_TRUE(LoadRecentFiles(store()).isEmpty());
+}
+
+// The user's language decides the built-in face: the Japanese system Mincho face with the
+// Shift-JIS character set, so that new texts are Shift-JIS (code page 932) texts; Arial else.
+TEST_F(EditorSettingsTest, TheBuiltInFontIsMinchoInAJapaneseRun)
+{
+    test::EnsureGuiApp();
+    ASSERT_EQ(InstallTranslations(UiLanguage::Japanese, {QStringLiteral(VRN_BUILD_TRANSLATIONS_DIR)}),
+              UiLanguage::Japanese);
+    const LogFont japanese = BuiltInDefaultFont();
+    InstallTranslations(UiLanguage::English);
+    const LogFont english = BuiltInDefaultFont();
+
+    EXPECT_EQ(japanese.charSet, 128);
+    EXPECT_EQ(japanese.faceBytes(), "\x82\x6C\x82\x72\x20\x96\xBE\x92\xA9");
+    EXPECT_EQ(TextCodePage(japanese.charSet), CodePage::Cp932);
+    EXPECT_EQ(english.charSet, 0);
+    EXPECT_EQ(english.faceBytes(), "Arial");
+    for (const LogFont* font : {&japanese, &english}) {
+        EXPECT_EQ(font->height, -10);
+        EXPECT_EQ(font->pitchAndFamily, 17);
+    }
 }
 
 TEST_F(EditorSettingsTest, EverySettingComesBackAsWritten)

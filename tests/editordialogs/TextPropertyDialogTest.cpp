@@ -16,6 +16,8 @@ namespace {
 
 class TextPropertyDialogTest : public DialogTest {
 protected:
+    static constexpr int kDpi = 96;
+
     // 10 points Liberation Sans bold at 96 dpi, turned by 90 degrees, in dark blue.
     static TextPropertyValues OneText()
     {
@@ -26,17 +28,19 @@ protected:
         values.font.quality = 4;
         values.font.pitchAndFamily = 34;
         values.font.setFaceBytes("Liberation Sans");
-        values.colour = 0x00800000;
+        values.record.textColour = 0x00800000;
         return values;
     }
     // Two texts that differ in everything.
     static TextPropertyValues DifferingTexts()
     {
         TextPropertyValues values = OneText();
-        values.faceMixed = values.sizeMixed = values.styleMixed = true;
+        values.mixedFace = values.mixedSize = values.mixedStyle = true;
         values.font.escapement = -1;
         values.font.underline = values.font.strikeOut = 255;
-        values.colour = 0xFFFFFFFF;
+        values.record.textColour = values.record.lineColour = 0xFFFFFFFF;
+        values.record.fillPattern = 255;
+        values.record.drawMode = 0xFFFF;
         return values;
     }
 
@@ -68,14 +72,14 @@ protected:
                 act(dialog);
             click(dialog, "ok");
         });
-        EXPECT_TRUE(RunTextPropertyDialog(nullptr, values));
+        EXPECT_TRUE(RunTextPropertyDialog(nullptr, values, kDpi));
         return values;
     }
 };
 
 TEST_F(TextPropertyDialogTest, OpensWithTheTextsFontSizeStyleEffectsAndRotation)
 {
-    TextPropertyDialog dialog(OneText());
+    TextPropertyDialog dialog(OneText(), kDpi);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Text Property"));
     EXPECT_EQ(selected(&dialog, "face"), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(selected(&dialog, "style"), QStringLiteral("Bold"));
@@ -89,14 +93,14 @@ TEST_F(TextPropertyDialogTest, OpensWithTheTextsFontSizeStyleEffectsAndRotation)
     // The faces are the installed scalable ones; a face the system lacks is offered too.
     TextPropertyValues arial = OneText();
     arial.font.setFaceBytes("Arial");
-    TextPropertyDialog fromElsewhere(arial);
+    TextPropertyDialog fromElsewhere(arial, kDpi);
     EXPECT_EQ(selected(&fromElsewhere, "face"), QStringLiteral("Arial"));
     EXPECT_EQ(fromElsewhere.sampleFont().family(), QStringLiteral("Liberation Sans"));
 }
 
 TEST_F(TextPropertyDialogTest, DifferingTextsOpenUnsetAndComeBackMarkedWhenLeftAlone)
 {
-    TextPropertyDialog dialog(DifferingTexts());
+    TextPropertyDialog dialog(DifferingTexts(), kDpi);
     dialog.show();
     EXPECT_EQ(selected(&dialog, "face"), QString());
     EXPECT_EQ(selected(&dialog, "style"), QString());
@@ -108,10 +112,11 @@ TEST_F(TextPropertyDialogTest, DifferingTextsOpenUnsetAndComeBackMarkedWhenLeftA
     const TextPropertyValues given = DifferingTexts();
     const TextPropertyValues returned = Accepted(given);
     EXPECT_EQ(returned.font, given.font);
-    EXPECT_TRUE(returned.faceMixed);
-    EXPECT_TRUE(returned.sizeMixed);
-    EXPECT_TRUE(returned.styleMixed);
-    EXPECT_EQ(returned.colour, 0xFFFFFFFFu);
+    EXPECT_EQ(returned.record, given.record);
+    EXPECT_TRUE(returned.mixedFace);
+    EXPECT_TRUE(returned.mixedSize);
+    EXPECT_TRUE(returned.mixedStyle);
+    EXPECT_EQ(returned.record.textColour, 0xFFFFFFFFu);
 
     // An emptied rotation field of differing texts still sets no rotation.
     EXPECT_EQ(Accepted(given, [](QWidget* d) { typeInto(d, "rotation", QStringLiteral("1")); typeInto(d, "rotation", {}); })
@@ -147,7 +152,7 @@ TEST_F(TextPropertyDialogTest, RotationMustLieFrom0To359Degrees)
         std::int32_t escapement;  // -2: refused
     } cases[] = {{"45", 450}, {"0", 0}, {"359 degree", 3590}, {"360", -2}, {"-1", -2}, {"ten", -2}, {"", -2}};
     for (const auto& c : cases) {
-        TextPropertyDialog dialog(OneText());
+        TextPropertyDialog dialog(OneText(), kDpi);
         dialog.show();
         typeInto(&dialog, "rotation", QString::fromLatin1(c.entered));
         click(&dialog, "ok");
@@ -165,7 +170,7 @@ TEST_F(TextPropertyDialogTest, RotationMustLieFrom0To359Degrees)
 TEST_F(TextPropertyDialogTest, SizeMustBeAPointSizeFrom1To1638)
 {
     for (const char* entered : {"0", "1639", "abc", "-5"}) {
-        TextPropertyDialog dialog(OneText());
+        TextPropertyDialog dialog(OneText(), kDpi);
         dialog.show();
         typeInto(&dialog, "size", QString::fromLatin1(entered));
         click(&dialog, "ok");
@@ -205,7 +210,7 @@ TEST_F(TextPropertyDialogTest, ChosenFaceStyleSizeAndColourAreReturned)
         EXPECT_EQ(text->sampleColour(), QColor(0x12, 0x34, 0x56));
     });
     EXPECT_EQ(returned.font.faceBytes(), "Liberation Serif");
-    EXPECT_FALSE(returned.faceMixed || returned.styleMixed || returned.sizeMixed);
+    EXPECT_FALSE(returned.mixedFace || returned.mixedStyle || returned.mixedSize);
     EXPECT_EQ(returned.font.weight, 400);
     EXPECT_EQ(returned.font.italic, 1);
     EXPECT_EQ(returned.font.height, -16);
@@ -214,15 +219,15 @@ TEST_F(TextPropertyDialogTest, ChosenFaceStyleSizeAndColourAreReturned)
     EXPECT_EQ(returned.font.clipPrecision, 2);
     EXPECT_EQ(returned.font.pitchAndFamily, 2);
     EXPECT_EQ(returned.font.escapement, -1);
-    EXPECT_EQ(returned.colour, 0x00563412u);
+    EXPECT_EQ(returned.record.textColour, 0x00563412u);
 }
 
 TEST_F(TextPropertyDialogTest, PreviewDrawsTheSampleInTheChosenColourOnTheButtonFace)
 {
     TextPropertyValues values = OneText();
-    values.colour = 0x000000FF;  // red
+    values.record.textColour = 0x000000FF;  // red
     values.font.height = -40;
-    TextPropertyDialog dialog(values);
+    TextPropertyDialog dialog(values, kDpi);
     dialog.show();
     const QImage sample = child<QWidget>(&dialog, "sample")->grab().toImage();
     const QColor face = dialog.palette().color(QPalette::Button);

@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "../FileSizeLimit.h"
 
-#include <csignal>
 #include <cstdio>
-#include <sys/resource.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 using namespace vrn;
 
@@ -71,25 +72,21 @@ TEST(ImgWriteFile, WritesAndReplacesWholeFiles)
 // reported, and must not cost the user the file that was there before.
 TEST(ImgWriteFile, FailedWriteIsReportedAndKeepsTheOldFile)
 {
-    const std::string path = scratchPath("keep.bin");
+    std::string folder = testing::TempDir() + "imgfile-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string path = folder + "/keep.bin";
     ASSERT_EQ(ImgWriteFile(path.c_str(), 3, "old"), 0);
 
-    struct sigaction ignore {}, previousAction {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &previousAction);
-    struct rlimit previousLimit {};
-    ::getrlimit(RLIMIT_FSIZE, &previousLimit);
-    struct rlimit small = previousLimit;
-    small.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-
     const std::string big(4096, 'x');
-    const int result = ImgWriteFile(path.c_str(), big.size(), big.data());
-
-    ::setrlimit(RLIMIT_FSIZE, &previousLimit);
-    ::sigaction(SIGXFSZ, &previousAction, nullptr);
+    int result = 0;
+    {
+        const test::ScopedFileSizeLimit limit(16);
+        result = ImgWriteFile(path.c_str(), big.size(), big.data());
+    }
 
     EXPECT_EQ(result, ERR_WRITE);
     EXPECT_EQ(fileContent(path), "old");
-    std::remove(path.c_str());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
+        << "no temporary file is left";
+    std::filesystem::remove_all(folder);
 }

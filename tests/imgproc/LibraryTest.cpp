@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -328,6 +330,65 @@ TEST_F(Library, SamplePicturesOfEveryFormatConvert)
                 }
             }
         }
+}
+
+// What a call writes to the process's standard error stream (file descriptor 2).
+class StderrCapture {
+public:
+    explicit StderrCapture(const fs::path& file) : file_(file)
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, 2);
+        ::close(fd);
+    }
+    ~StderrCapture() { restore(); }
+    std::string text()
+    {
+        restore();
+        const std::vector<std::uint8_t> bytes = ReadAll(file_);
+        return {bytes.begin(), bytes.end()};
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    fs::path file_;
+    int saved_ = -1;
+};
+
+// The JPEG library warns about damaged data; a library must not write to its caller's
+// terminal, and the result code already tells the caller what happened.
+TEST_F(Library, DamagedJpegLeavesStandardErrorEmpty)
+{
+    const std::vector<std::uint8_t> jpeg = ReadAll(fs::path(VRN_SAMPLES_DIR) / "logo.jpg");
+    ASSERT_GT(jpeg.size(), 1000u);
+    std::vector<std::uint8_t> garbled = jpeg;
+    for (std::size_t i = jpeg.size() / 2; i < jpeg.size() / 2 + 64; ++i)
+        garbled[i] = static_cast<std::uint8_t>(i * 37);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"cut.jpg", std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + jpeg.size() / 2)},
+        {"garbled.jpg", garbled},
+        {"header-only.jpg", std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 20)},
+    };
+    for (const auto& c : cases) {
+        source = (dir / c.name).string();
+        WriteAll(source, c.bytes);
+        StderrCapture capture(dir / "stderr.txt");
+        Run();
+        EXPECT_EQ(capture.text(), "") << c.name;
+    }
 }
 
 // Only the C interface leaves the library; its image module, last image error included, is

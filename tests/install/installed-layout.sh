@@ -40,6 +40,7 @@ expect_file "$lib/pkgconfig/vrnlogo.pc"
 for model in QXM1000 QXR5000 QXR7000; do
   expect_file "$share/vrnl/printers/$model.DEF"
 done
+expect_file "$share/vrnl/translations/vrnl_ja.qm"
 expect_file "$share/mime/packages/com.varno.vrnl.xml"
 expect_file "$VRN_MANDIR/man1/vrnl.1"
 expect_file "$share/bash-completion/completions/vrnl"

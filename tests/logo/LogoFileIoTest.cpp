@@ -11,6 +11,8 @@
 #include "platform/Endian.h"
 #include "platform/MessageSink.h"
 
+#include "../FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -287,6 +289,17 @@ TEST_F(LogoFileIo, AFailedSaveLeavesThePreviousFileAlone)
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.qlf"});
+
+    // Nor does a disk that fills up part-way.
+    {
+        const test::ScopedFileSizeLimit limit(100);
+        objects.pop_back();
+        objects.push_back(Text(std::string(40, 'x'), ArialFont()));
+        EXPECT_FALSE(WriteLogoFile(path, NewHeader(), Pointers(objects)).ok);
+    }
+    ASSERT_TRUE(file.seek(0));
     EXPECT_EQ(file.readAll(), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.qlf"});
 

@@ -104,6 +104,30 @@ TEST_F(LogoRasterTest, ScaledTextIsTheSameDrawingEnlarged)
                 ASSERT_EQ(two.pixel(2 * x + d % 2, 2 * y + d / 2), one.pixel(x, y)) << x << "," << y;
 }
 
+// Only the part on the canvas is rendered; it must be the same drawing as the whole, and a
+// font far larger than any canvas must draw its corner rather than fail.
+TEST_F(LogoRasterTest, ACanvasCuttingThroughTheTextShowsTheSamePixels)
+{
+    for (const std::int32_t escapement : {0, 900}) {
+        const auto record = textRecord("Ag", escapement);
+        QImage whole = canvas(400, 200);
+        QImage cut = canvas(130, 75);
+        ASSERT_TRUE(DrawTextObject(whole, record.data(), 2.0f, 1.5f, 0));
+        ASSERT_TRUE(DrawTextObject(cut, record.data(), 2.0f, 1.5f, 0));
+        ASSERT_GT(countPixels(cut, qRgb(0, 0, 0)), 0) << escapement;
+        for (int y = 0; y < cut.height(); ++y)
+            for (int x = 0; x < cut.width(); ++x)
+                ASSERT_EQ(cut.pixel(x, y), whole.pixel(x, y)) << escapement << ": " << x << "," << y;
+    }
+
+    auto huge = textRecord("W");
+    LogFont font = ReadLogFont(huge.data() + kElementRecordSize);
+    font.height = 1 << 20;
+    WriteLogFont(font, huge.data() + kElementRecordSize);
+    QImage image = canvas(64, 64);
+    EXPECT_TRUE(DrawTextObject(image, huge.data(), 1.0f, 1.0f, kRed));
+}
+
 TEST_F(LogoRasterTest, QuarterTurnRotatesTheBoxAboutItsBottomLeftCorner)
 {
     LogoPoint upright;

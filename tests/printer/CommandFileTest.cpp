@@ -6,6 +6,8 @@
 
 #include "PrinterTestSupport.h"
 
+#include "../FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -159,6 +161,29 @@ TEST_F(CommandFileTest, MissingInkIsReportedAndLeavesTheFileEmpty)
     EXPECT_TRUE(file.empty());
     ASSERT_EQ(messages_.messages().size(), 1u);
     EXPECT_EQ(messages_.messages()[0].text, FormatToolString(IDS_NO_MEMORY));
+}
+
+// A command file that cannot be written whole (a full disk) keeps the one from before, and
+// the user is told; a test print into a file fails the same way.
+TEST_F(CommandFileTest, AFailedWriteKeepsThePreviousCommandFile)
+{
+    const Bytes previous = Register(TwoInkPicture(64, 32), JobFor(CommandVariant::Raster, kRedRgb), "01");
+    ASSERT_GT(previous.size(), 200u);
+    messages_.clear();
+    {
+        const test::ScopedFileSizeLimit limit(100);
+        EXPECT_EQ(Register(TwoInkPicture(64, 32), JobFor(CommandVariant::Raster, kRedRgb), "02", 0), previous);
+        PortRequest request;
+        request.printToFile = true;
+        request.filePath = path_.string();
+        EXPECT_EQ(TestPrintPicture(TwoInkPicture(64, 32), JobFor(CommandVariant::Raster, kRedRgb), request), 0);
+    }
+    EXPECT_EQ(ReadFileBytes(path_), previous);
+    ASSERT_EQ(messages_.messages().size(), 2u);
+    EXPECT_EQ(messages_.messages()[0].text, FormatToolString(IDS_REGISTER_FAILED));
+    EXPECT_EQ(messages_.messages()[1].text, FormatToolString(IDS_TEST_PRINT_FAILED));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path_.parent_path()), std::filesystem::directory_iterator()), 1)
+        << "no temporary file is left";
 }
 
 struct Band {

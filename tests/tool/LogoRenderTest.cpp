@@ -128,6 +128,21 @@ TEST_F(LogoRenderTest, AFailingImageObjectFailsTheWholeRendering)
     EXPECT_TRUE(state_.rightPicture.empty());
 }
 
+TEST_F(LogoRenderTest, APictureObjectWithoutPictureDataIsLeftOutAndTheRestRenders)
+{
+    RecordingMessageSink sink;
+    ScopedMessageSink guard(sink);
+    ASSERT_TRUE(load({test::TextRecordBytes("AB"), test::ImageRecordBytes({}, {0, 0, 50, 50}),
+                      test::ImageRecordBytes(rampPicture(), {100, 0, 140, 20})}));
+    ASSERT_EQ(state_.logo.count(), 2);
+    EXPECT_EQ(state_.logo.objects[1].entry.pictureSize, rampPicture().size());
+    const Bitmap plain = RenderLogoPlain(state_);
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(PixelAt(plain, 100, 0), 0x000000u) << "the stored picture is drawn";
+    EXPECT_FALSE(PreparePrintImage(state_).empty());
+    EXPECT_TRUE(sink.messages().empty());
+}
+
 TEST_F(LogoRenderTest, WithoutASecondColourEveryInkPixelIsTheFirstColour)
 {
     ASSERT_TRUE(load({test::ImageRecordBytes(rampPicture(), {0, 0, 200, 100}), test::TextRecordBytes("HH")}));

@@ -6,10 +6,9 @@
 // functions are in the headers beside this one, for tests that drive them without a user.
 
 #include "editor/DialogRules.h"
-#include "editor/PropertyValues.h"
+#include "editor/TextPropertyRules.h"
 #include "imaging/Bitmap.h"
 #include "imaging/qt/PastedPicture.h"
-#include "platform/LogFont.h"
 
 #include <QString>
 
@@ -35,9 +34,9 @@ struct GridDialogValues {
 };
 bool RunGridDialog(QWidget* parent, GridDialogValues& values, int logoWidth, int logoHeight);
 
-// "Text Property": the font, colour and rotation of the selected texts, or of new texts; the
-// values and their markers are in editor/PropertyValues.h.
-bool RunTextPropertyDialog(QWidget* parent, TextPropertyValues& values);
+// "Text Property" over `values` (editor/TextPropertyRules.h); `screenDpi` is the screen's
+// vertical resolution the command converted the font height with, for showing it in points.
+bool RunTextPropertyDialog(QWidget* parent, TextPropertyValues& values, int screenDpi);
 
 // "Coordinates": the subject's rectangle (x1, y1)-(x2, y2) and the area it must stay in. The
 // user enters a new first point; OK accepts it only when the subject moved there lies within
@@ -86,8 +85,7 @@ std::optional<InsertedPicture> InsertPictureFromFile(QWidget* parent, QString& f
 // unreadable-picture message is shown and the picture is empty.
 PastedPicture PastePicture(QWidget* parent, const QMimeData& data);
 
-// "Image Property": the drawing mode and "&Fit to sheet" of the selected images; the values
-// are in editor/PropertyValues.h.
+// "Image Property" over `values` (editor/DialogRules.h).
 bool RunImagePropertyDialog(QWidget* parent, ImagePropertyValues& values);
 
 }  // namespace vrn

@@ -149,8 +149,8 @@ QVBoxLayout* Column(const QString& label, QWidget* buddy, QWidget* first, QWidge
 
 }  // namespace
 
-TextPropertyDialog::TextPropertyDialog(const TextPropertyValues& values, QWidget* parent)
-    : QDialog(parent), values_(values), givenFace_(FaceNameOf(values.font))
+TextPropertyDialog::TextPropertyDialog(const TextPropertyValues& values, int screenDpi, QWidget* parent)
+    : QDialog(parent), values_(values), screenDpi_(screenDpi), givenFace_(FaceNameOf(values.font))
 {
     setObjectName(QStringLiteral("TextPropertyDialog"));
     setWindowTitle(tr("Text Property"));
@@ -169,11 +169,11 @@ TextPropertyDialog::TextPropertyDialog(const TextPropertyValues& values, QWidget
 
     fillFaces();
     fillStyles();
-    if (!values.styleMixed) {
+    if (!values.mixedStyle) {
         const int weight = values.font.weight > 0 ? values.font.weight : kNormalWeight;
         styleList_->setCurrentRow(ClosestStyle(styles_, weight, values.font.italic != 0));
     }
-    initialSize_ = values.sizeMixed ? QString() : PointSizeText(values.font.height, values.screenDpi);
+    initialSize_ = values.mixedSize ? QString() : PointSizeText(values.font.height, screenDpi_);
     sizeEdit_->setText(initialSize_);
     const QList<QListWidgetItem*> sizeItems = sizeList_->findItems(initialSize_, Qt::MatchExactly);
     if (!sizeItems.isEmpty())
@@ -268,7 +268,7 @@ void TextPropertyDialog::fillFaces()
         families.sort(Qt::CaseInsensitive);
     }
     faceList_->addItems(families);
-    if (values_.faceMixed || givenFace_.isEmpty())
+    if (values_.mixedFace || givenFace_.isEmpty())
         return;
     const QList<QListWidgetItem*> given = faceList_->findItems(givenFace_, Qt::MatchFixedString);
     if (!given.isEmpty())
@@ -327,7 +327,7 @@ void TextPropertyDialog::sizePicked()
 
 void TextPropertyDialog::chooseColour()
 {
-    if (ChooseTextColour(this, values_.colour))
+    if (ChooseTextColour(this, values_.record.textColour))
         updateSample();
 }
 
@@ -359,7 +359,7 @@ LogFont TextPropertyDialog::currentFont() const
         font.italic = styles_[style].italic ? 1 : 0;
     }
     if (sizeEdit_->text().trimmed() != initialSize_)
-        font.height = HeightFromPointSize(sizeEdit_->text(), values_.screenDpi).value_or(font.height);
+        font.height = HeightFromPointSize(sizeEdit_->text(), screenDpi_).value_or(font.height);
     if (strikeOut_)
         font.strikeOut = EffectOf(strikeOut_);
     if (underline_)
@@ -381,7 +381,7 @@ QFont TextPropertyDialog::sampleFont() const
     return MakeFont(font);
 }
 
-QColor TextPropertyDialog::sampleColour() const { return ColourOf(values_.colour); }
+QColor TextPropertyDialog::sampleColour() const { return ColourOf(values_.record.textColour); }
 
 void TextPropertyDialog::updateSample()
 {
@@ -406,7 +406,7 @@ void TextPropertyDialog::accept()
         escapement = *entered;
     }
     const bool sizeChanged = sizeEdit_->text().trimmed() != initialSize_;
-    if (sizeChanged && !HeightFromPointSize(sizeEdit_->text(), values_.screenDpi)) {
+    if (sizeChanged && !HeightFromPointSize(sizeEdit_->text(), screenDpi_)) {
         ShowEditorMessage(FontSizeRangeMessage());
         FocusAndSelectAll(sizeEdit_);
         return;
@@ -414,15 +414,15 @@ void TextPropertyDialog::accept()
     LogFont font = currentFont();
     font.escapement = escapement;
     values_.font = font;
-    values_.faceMixed = values_.faceMixed && !(faceChosen_ && !currentFamily().isEmpty());
-    values_.styleMixed = values_.styleMixed && !styleChosen_;
-    values_.sizeMixed = values_.sizeMixed && !sizeChanged;
+    values_.mixedFace = values_.mixedFace && !(faceChosen_ && !currentFamily().isEmpty());
+    values_.mixedStyle = values_.mixedStyle && !styleChosen_;
+    values_.mixedSize = values_.mixedSize && !sizeChanged;
     QDialog::accept();
 }
 
-bool RunTextPropertyDialog(QWidget* parent, TextPropertyValues& values)
+bool RunTextPropertyDialog(QWidget* parent, TextPropertyValues& values, int screenDpi)
 {
-    TextPropertyDialog dialog(values, parent);
+    TextPropertyDialog dialog(values, screenDpi, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     values = dialog.values();

@@ -20,7 +20,7 @@ class TextSample;
 class TextPropertyDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TextPropertyDialog(const TextPropertyValues& values, QWidget* parent = nullptr);
+    TextPropertyDialog(const TextPropertyValues& values, int screenDpi, QWidget* parent = nullptr);
 
     const TextPropertyValues& values() const { return values_; }
     // The font the preview draws the sample in (unturned).
@@ -51,6 +51,7 @@ private:
     void updateSample();
 
     TextPropertyValues values_;
+    int screenDpi_;
     QString givenFace_;
     QString initialSize_;
     QList<FontStyle> styles_;
