@@ -353,6 +353,11 @@ void CObText::RepaintRange(const DrawDevice& device, std::size_t from, std::size
     device.surfaceChanged(dest);
 }
 
+void CObText::DrawSelection(const DrawDevice& device) const
+{
+    RepaintRange(device, std::min(anchor_, caret_), std::max(anchor_, caret_), true);
+}
+
 void CObText::RepaintCaretMove(const DrawDevice& device, std::size_t oldCaret) const
 {
     const std::size_t lo = std::min(oldCaret, caret_);
