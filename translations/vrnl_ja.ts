@@ -543,39 +543,39 @@ The file may be corrupted, or the image format may not be supported.</source>
     <name>vrn::CVrformView</name>
     <message>
         <source>Ready</source>
-        <translation type="vanished">レディ</translation>
+        <translation>レディ</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">切り取り(&amp;T)</translation>
+        <translation>切り取り(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">コピー(&amp;C)</translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="vanished">貼り付け(&amp;P)</translation>
+        <translation>貼り付け(&amp;P)</translation>
     </message>
     <message>
         <source>Setting Point...</source>
-        <translation type="vanished">座標の設定...</translation>
+        <translation>座標の設定...</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="vanished">最前面へ移動</translation>
+        <translation>最前面へ移動</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="vanished">最背面へ移動</translation>
+        <translation>最背面へ移動</translation>
     </message>
     <message>
         <source>Text Property...</source>
-        <translation type="vanished">テキストのプロパティ...</translation>
+        <translation>テキストのプロパティ...</translation>
     </message>
     <message>
         <source>Image Property...</source>
-        <translation type="vanished">イメージのプロパティ...</translation>
+        <translation>イメージのプロパティ...</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1715,10 @@ The file may be corrupted, or the image format may not be supported.</source>
     <message>
         <source>the printer and logo commands (%1) are not installed beside vrnl</source>
         <translation>プリンタとロゴのコマンド (%1) が vrnl と一緒にインストールされていません</translation>
+    </message>
+    <message>
+        <source>End after receiving N bytes, like a printer switched off in the middle of a job.</source>
+        <translation>N バイト受け取ったところで終了します (印刷の途中で電源を切られたプリンタのように)。</translation>
     </message>
 </context>
 </TS>
