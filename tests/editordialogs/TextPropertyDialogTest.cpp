@@ -90,7 +90,15 @@ TEST_F(TextPropertyDialogTest, OpensWithTheTextsFontSizeStyleEffectsAndRotation)
         EXPECT_FALSE(child<QCheckBox>(&dialog, box)->isTristate()) << box;
         EXPECT_EQ(child<QCheckBox>(&dialog, box)->checkState(), Qt::Unchecked) << box;
     }
-    // The faces are the installed scalable ones; a face the system lacks is offered too.
+    // The faces are the installed scalable ones, each once and by its family name alone (as a
+    // logo stores it, without the foundry Qt adds when several make it); a face the system
+    // lacks is offered too.
+    const auto* faces = child<QListWidget>(&dialog, "face");
+    QStringList names;
+    for (int i = 0; i < faces->count(); ++i)
+        names << faces->item(i)->text();
+    EXPECT_EQ(names.filter(QStringLiteral("[")), QStringList());
+    EXPECT_EQ(names.count(QStringLiteral("Liberation Serif")), 1);
     TextPropertyValues arial = OneText();
     arial.font.setFaceBytes("Arial");
     TextPropertyDialog fromElsewhere(arial, kDpi);

@@ -64,12 +64,17 @@ namespace {
 constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
 
+// The installed scalable families by their own names. Qt names a family that several foundries
+// make "Family [Foundry]"; a logo stores the family alone, and the font found for it is the
+// same one, so each family is listed once without its foundry.
 QStringList ScalableFamilies()
 {
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
     QStringList families;
     for (const QString& family : QFontDatabase::families())
         if (QFontDatabase::isScalable(family) && !QFontDatabase::isPrivateFamily(family))
-            families << family;
+            families << QString(family).remove(foundry);
+    families.removeDuplicates();
     return families;
 }
 
