@@ -185,7 +185,13 @@ TEST_F(TextPropertyDialogTest, SizeMustBeAPointSizeFrom1To1638)
         EXPECT_EQ(takeWarning(), "Size must be between 1 and 1638 points.") << entered;
         EXPECT_TRUE(focusedAndSelected(&dialog, "size")) << entered;
     }
-    EXPECT_EQ(Accepted(OneText(), [](QWidget* d) { typeInto(d, "size", QStringLiteral("10.5")); }).font.height, -14);
+    EXPECT_EQ(Accepted(OneText(), [](QWidget* d) {
+                  typeInto(d, "size", QStringLiteral("14"));
+                  EXPECT_EQ(selected(d, "sizeList"), QStringLiteral("14"));  // the list follows
+                  typeInto(d, "size", QStringLiteral("10.5"));
+                  EXPECT_EQ(selected(d, "sizeList"), QString());
+              }).font.height,
+              -14);
 }
 
 TEST_F(TextPropertyDialogTest, WhatIsLeftAloneComesBackByteForByte)
