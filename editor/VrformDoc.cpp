@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace vrn {
@@ -17,8 +18,6 @@ namespace vrn {
 namespace {
 
 std::optional<QSize> pendingLogoSize;
-
-QString Text(const char* text) { return QCoreApplication::translate("CVrformDoc", text); }
 
 // The framework's report of a file that could not be written.
 void ShowSaveFailure(const QString& path, QFileDevice::FileError error)
@@ -28,17 +27,31 @@ void ShowSaveFailure(const QString& path, QFileDevice::FileError error)
     switch (error) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        text = Text("Unable to write to %1, it is read-only or opened by someone else.").arg(title);
+        text = QCoreApplication::translate("CVrformDoc",
+                                           "Unable to write to %1, it is read-only or opened by someone else.")
+                   .arg(title);
         break;
     case QFileDevice::ResourceError:
-        text = Text("Destination disk drive is full.");
+        text = QCoreApplication::translate("CVrformDoc", "Destination disk drive is full.");
         break;
     default:
-        text = Text("Failed to save document.");
+        text = QCoreApplication::translate("CVrformDoc", "Failed to save document.");
         break;
     }
     ShowEditorMessage(text);
 }
+
+// value * numerator / denominator, rounded to nearest (halves away from zero).
+std::int32_t MulDiv(std::int32_t value, std::int32_t numerator, std::int32_t denominator)
+{
+    if (denominator == 0)
+        return -1;
+    const std::int64_t product = static_cast<std::int64_t>(value) * numerator;
+    const std::int64_t half = std::abs(static_cast<std::int64_t>(denominator)) / 2;
+    const std::int64_t rounded = (std::abs(product) + half) / std::abs(static_cast<std::int64_t>(denominator));
+    return static_cast<std::int32_t>(((product < 0) != (denominator < 0)) ? -rounded : rounded);
+}
+
 
 // A path is usable for Save only when it has an extension.
 bool HasExtension(const QString& path)
@@ -54,6 +67,8 @@ void DocumentHost::UpdateAllViews(CVrformDoc&, int, CObElement*) {}
 void DocumentHost::UpdateStatus(int, int, int) {}
 bool DocumentHost::AskLogoSize(int&, int&) { return false; }
 bool DocumentHost::AskGrid(GridAttributes&, int, int) { return false; }
+bool DocumentHost::AskTextProperty(TextPropertyValues&, int) { return false; }
+bool DocumentHost::AskImageProperty(ImagePropertyValues&) { return false; }
 bool DocumentHost::AskSavePath(QString&) { return false; }
 void DocumentHost::RepaintAllDocuments() {}
 void DocumentHost::FileUsed(const QString&) {}
@@ -98,6 +113,8 @@ void CVrformDoc::registerCommands()
               [this] { return CommandState{true, displayGrid_}; });
     OnCommand(ID_SNAP_TO_GRID, [this] { OnSnapToGrid(); },
               [this] { return CommandState{true, snapToGrid_}; });
+    OnCommand(ID_TEXT_PROPERTY, [this] { OnTextProperty(); });
+    OnCommand(ID_IMAGE_PROPERTY, [this] { OnImageProperty(); });
     OnCommand(ID_ZOOM_IN, [this] { Zoom(+1); },
               [this] { return CommandState{zoomIndex_ < kMaxZoomIndex, false}; });
     OnCommand(ID_ZOOM_OUT, [this] { Zoom(-1); },
@@ -169,8 +186,8 @@ bool CVrformDoc::OnOpenDocument(const QString& path)
     InitDocument();
     LogoReadResult read = ReadLogoFile(path);
     if (read.status == LogoReadStatus::Truncated) {
-        ShowEditorMessage(Text("Unexpected file format."));
-        ShowEditorMessage(Text("Cannot open the file."));
+        ShowEditorMessage(QCoreApplication::translate("CVrformDoc", "Unexpected file format."));
+        ShowEditorMessage(QCoreApplication::translate("CVrformDoc", "Cannot open the file."));
     }
     if (read.status != LogoReadStatus::Opened)
         return false;
@@ -219,8 +236,8 @@ bool CVrformDoc::SaveModified()
     if (!modified_)
         return true;
     const QString name = pathName_.isEmpty() ? title_ : pathName_;
-    switch (AskEditorQuestion(Text("Do you want to save the change to %1?").arg(name),
-                              MessageButtons::YesNoCancel)) {
+    const QString question = QCoreApplication::translate("CVrformDoc", "Do you want to save the change to %1?");
+    switch (AskEditorQuestion(question.arg(name), MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         return DoSave(pathName_);
     case MessageAnswer::No:
@@ -469,6 +486,180 @@ void CVrformDoc::OnSnapToGrid()
 {
     snapToGrid_ = !snapToGrid_;
     settings_.gridBy = snapToGrid_ ? 1 : 0;
+}
+
+void CVrformDoc::SnapshotSelection()
+{
+    ClearUndo();
+    for (CObElement* selected : selection_) {
+        std::unique_ptr<CObElement> copy = Duplicate(selected->type(), selected);
+        if (!copy)
+            continue;
+        copy->SetProperty(PROP_STACK_POSITION, IndexOf(selected));
+        changedStore_.push_back(std::move(copy));
+    }
+}
+
+TextPropertyValues CVrformDoc::CollectTextProperties() const
+{
+    TextPropertyValues values;
+    bool found = false;
+    if (selectionShown_)
+        for (auto it = selection_.rbegin(); it != selection_.rend(); ++it) {
+            if (ObjectType(*it) != OBJ_TEXT)
+                continue;
+            const auto* text = static_cast<const CObText*>(*it);
+            const LogFont& font = text->font();
+            if (!found) {
+                values.font = font;
+                values.record = text->record();
+                found = true;
+                continue;
+            }
+            LogFont& f = values.font;
+            values.mixedFace |= font.faceBytes() != f.faceBytes();
+            values.mixedSize |= font.height != f.height;
+            values.mixedStyle |= font.weight != f.weight || font.italic != f.italic;
+            if (font.escapement != f.escapement)
+                f.escapement = kMixedRotation;
+            if (font.underline != f.underline)
+                f.underline = kMixedEffect;
+            if (font.strikeOut != f.strikeOut)
+                f.strikeOut = kMixedEffect;
+            if (text->record().textColour != values.record.textColour)
+                values.record.textColour = kMixedColour;
+        }
+    std::int32_t points = 0;
+    if (found) {
+        points = HeightInPoints(values.font.height);
+    } else {
+        values.font = settings_.defaultFont;
+        points = values.font.height;
+        values.record.textColour = settings_.charColor;
+    }
+    values.font.height = MulDiv(points, resolution_.height(), 72);
+    return values;
+}
+
+void CVrformDoc::OnTextProperty()
+{
+    TextPropertyValues values = CollectTextProperties();
+    if (!host_->AskTextProperty(values, resolution_.height()))
+        return;
+    const std::int32_t points = MulDiv(values.font.height, 72, std::max(resolution_.height(), 1));
+    std::vector<CObElement*> texts;
+    if (selectionShown_)
+        for (auto it = selection_.rbegin(); it != selection_.rend(); ++it)
+            if (ObjectType(*it) == OBJ_TEXT)
+                texts.push_back(*it);
+    if (texts.empty()) {
+        // Nothing selected: the values are what the next new text starts with.
+        settings_.defaultFont = values.font;
+        settings_.defaultFont.height = points;
+        if (values.record.textColour != kMixedColour)
+            settings_.charColor = values.record.textColour;
+        return;
+    }
+    SnapshotSelection();
+    UpdateAllViews(HINT_PROPERTIES_CHANGED);
+    values.font.height = HeightInDots(points);
+    ApplyTextProperties(values, texts);
+    UpdateAllViews(HINT_REPAINT);
+}
+
+void CVrformDoc::ApplyTextProperties(const TextPropertyValues& values, const std::vector<CObElement*>& texts)
+{
+    const LogFont& in = values.font;
+    for (CObElement* object : texts) {
+        auto* text = static_cast<CObText*>(object);
+        LogFont font = text->font();
+        ElementRecord record = text->record();
+        if (!values.mixedFace) {
+            font.faceName = in.faceName;
+            font.charSet = in.charSet;
+            font.outPrecision = in.outPrecision;
+            font.clipPrecision = in.clipPrecision;
+            font.quality = in.quality;
+            font.pitchAndFamily = in.pitchAndFamily;
+        }
+        if (!values.mixedSize)
+            font.height = in.height;
+        if (!values.mixedStyle) {
+            font.weight = in.weight;
+            font.italic = in.italic;
+        }
+        if (in.escapement != kMixedRotation)
+            font.escapement = in.escapement;
+        if (in.underline != kMixedEffect)
+            font.underline = in.underline;
+        if (in.strikeOut != kMixedEffect)
+            font.strikeOut = in.strikeOut;
+        if (values.record.textColour != kMixedColour)
+            record.textColour = values.record.textColour;
+        std::array<std::uint8_t, kElementRecordSize> recordBytes{};
+        WriteElementRecord(record, recordBytes.data());
+        std::array<std::uint8_t, kLogFontSize> fontBytes{};
+        WriteLogFont(font, fontBytes.data());
+        UpdateAllViews(HINT_OBJECT_CHANGED, object);
+        SetObjectProperty(object, PROP_RECORD, recordBytes);
+        SetObjectProperty(object, PROP_FONT, fontBytes);
+        text->Layout(DrawDevice());
+        UpdateAllViews(HINT_OBJECT_CHANGED, object);
+    }
+}
+
+void CVrformDoc::OnImageProperty()
+{
+    ImagePropertyValues values;
+    values.drawingMode = defaultImageMode_;
+    int visited = 0;
+    bool first = true;
+    const CObElement* only = nullptr;
+    if (selectionShown_)
+        for (CObElement* object : selection_) {
+            ++visited;
+            only = object;
+            if (ObjectType(object) != OBJ_IMAGE)
+                continue;
+            const int mode = object->record().drawMode;
+            if (first) {
+                values.drawingMode = mode;
+                first = false;
+            } else if (mode != values.drawingMode) {
+                values.drawingMode = -1;
+                break;
+            }
+        }
+    if (visited == 1 && ObjectType(only) == OBJ_IMAGE)
+        values.picture = &static_cast<const CObImage*>(only)->picture();
+    if (!host_->AskImageProperty(values) || values.drawingMode == -1)
+        return;
+    if (!selectionShown_ || selection_.empty()) {
+        defaultImageMode_ = static_cast<std::uint16_t>(values.drawingMode);
+        return;
+    }
+    SnapshotSelection();
+    UpdateAllViews(HINT_PROPERTIES_CHANGED);
+    for (CObElement* object : selection_) {
+        if (ObjectType(object) != OBJ_IMAGE)
+            continue;
+        const auto* image = static_cast<const CObImage*>(object);
+        ElementRecord record = object->record();
+        record.drawMode = static_cast<std::uint16_t>(values.drawingMode);
+        record.rect = object->rect();
+        UpdateAllViews(HINT_OBJECT_CHANGED, object);
+        if (values.fitToSheet && image->pictureWidth() > 0 && image->pictureWidth() != logoWidth_) {
+            const double height = static_cast<double>(logoWidth_) / image->pictureWidth() * image->pictureHeight();
+            record.rect = {0, 0, logoWidth_, static_cast<std::int32_t>(height)};
+            std::array<std::uint8_t, kLogoRectSize> rectBytes{};
+            WriteLogoRect(record.rect, rectBytes.data());
+            SetObjectProperty(object, PROP_RECT, rectBytes);
+        }
+        std::array<std::uint8_t, kElementRecordSize> recordBytes{};
+        WriteElementRecord(record, recordBytes.data());
+        SetObjectProperty(object, PROP_RECORD, recordBytes);
+        UpdateAllViews(HINT_OBJECT_CHANGED, object);
+    }
 }
 
 bool CVrformDoc::Zoom(int step)

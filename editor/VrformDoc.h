@@ -8,6 +8,9 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorSettings.h"
 #include "editor/PlacementArea.h"
+#include "editor/DialogRules.h"
+#include "editor/TextPropertyRules.h"
+#include "imaging/Bitmap.h"
 #include "logo/LogoFileIo.h"
 #include "logo/ObElement.h"
 
@@ -24,6 +27,7 @@ namespace vrn {
 
 class CVrformDoc;
 
+
 // What the document asks of the windows that show it. The defaults do nothing and refuse
 // every question, as a document without windows must.
 class DocumentHost {
@@ -36,6 +40,8 @@ public:
     // "Setting LogoSize"; a side of 0 is proposed as 512 x 341.
     virtual bool AskLogoSize(int& width, int& height);
     virtual bool AskGrid(GridAttributes& grid, int logoWidth, int logoHeight);
+    virtual bool AskTextProperty(TextPropertyValues& values, int screenDpi);
+    virtual bool AskImageProperty(ImagePropertyValues& values);
     // The save dialog, proposing `path`; true with the chosen path.
     virtual bool AskSavePath(QString& path);
     // Every open document repaints (the grid setting changed).
@@ -150,6 +156,13 @@ public:
     void OnGridSettings();
     void OnDisplayGrids();
     void OnSnapToGrid();
+    // The font and colours of the selected texts, or the defaults of new ones.
+    void OnTextProperty();
+    // The drawing mode (and "Fit to sheet") of the selected images, or the default.
+    void OnImageProperty();
+    // The undo step before a change of the selected objects: the changed store gets a copy of
+    // each, linked to it and numbered with its place in the objects list.
+    void SnapshotSelection();
     // Index + step; outside 0..5 nothing happens. False when nothing changed.
     bool Zoom(int step);
     // Lowers the zoom by one step after a picture could not be stretched.
@@ -161,6 +174,8 @@ private:
     void registerCommands();
     void UpdateStatus();
     void UpdateAllViews(int hint, CObElement* object = nullptr);
+    TextPropertyValues CollectTextProperties() const;
+    void ApplyTextProperties(const TextPropertyValues& values, const std::vector<CObElement*>& texts);
 
     EditorSettings& settings_;
     DocumentHost* host_;

@@ -70,6 +70,8 @@ public:
     void UpdateStatus(int width, int height, int zoomPercent) override;
     bool AskLogoSize(int& width, int& height) override;
     bool AskGrid(GridAttributes& grid, int logoWidth, int logoHeight) override;
+    bool AskTextProperty(TextPropertyValues& values, int screenDpi) override;
+    bool AskImageProperty(ImagePropertyValues& values) override;
     bool AskSavePath(QString& path) override;
     void RepaintAllDocuments() override;
     void FileUsed(const QString& path) override;

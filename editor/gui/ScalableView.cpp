@@ -91,9 +91,9 @@ DrawDevice CScalableView::device()
     return device;
 }
 
-void CScalableView::OnInitialUpdate()
+void CScalableView::OnInitialUpdate(int currentTool)
 {
-    tool_ = ID_TOOL_SELECT;
+    tool_ = currentTool;
     if (geometry_.mapped())
         return;
     const QSize size = document_.LogoSize();
@@ -214,17 +214,18 @@ void CScalableView::RenderPending()
         return;
     // Rendered apart and copied in within the pending region only, so that what is inverted
     // on the surface elsewhere (marks, outlines) stays as it is.
-    const QRect clip = pending_.boundingRect();
+    // What drawing asks to repaint (a zoom step down after a failed picture) stays pending.
+    const QRegion region = pending_;
+    pending_ = QRegion();
     QImage fresh(surface_.size(), QImage::Format_RGB32);
     fresh.fill(kViewBackground);
     DrawDevice target;
     target.surface = &fresh;
     target.mapping = mapping();
-    OnDraw(target, clip);
+    OnDraw(target, region.boundingRect());
     QPainter painter(&surface_);
-    painter.setClipRegion(pending_);
+    painter.setClipRegion(region);
     painter.drawImage(0, 0, fresh);
-    pending_ = QRegion();
 }
 
 void CScalableView::paintEvent(QPaintEvent* event)

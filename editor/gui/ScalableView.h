@@ -47,8 +47,9 @@ public:
     // The surface the objects draw on, mapped like the pane.
     DrawDevice device();
 
-    // First attachment to the document: the page size and zoom of the document.
-    virtual void OnInitialUpdate();
+    // First attachment to the document: the main frame's current drawing tool, and the page
+    // size and zoom of the document.
+    virtual void OnInitialUpdate(int currentTool);
     // A document's notification (ViewHint bits, optionally about one object).
     virtual void OnUpdate(int hint, CObElement* object);
     // The main frame's drawing tool changed.

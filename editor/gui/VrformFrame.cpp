@@ -25,7 +25,7 @@ void SplitEvenly(QSplitter* splitter, int parts, int total)
 }  // namespace
 
 CVrformFrame::CVrformFrame(std::unique_ptr<CVrformDoc> document, const ViewFactory& makeView,
-                           QWidget* parent)
+                           int currentTool, QWidget* parent)
     : QWidget(parent), document_(std::move(document))
 {
     rows_ = new QSplitter(Qt::Vertical);
@@ -56,7 +56,7 @@ CVrformFrame::CVrformFrame(std::unique_ptr<CVrformDoc> document, const ViewFacto
     active_ = views_[0];
     Split(1, 1);
     for (CScalableView* view : views_)
-        view->OnInitialUpdate();
+        view->OnInitialUpdate(currentTool);
 }
 
 CVrformFrame::~CVrformFrame()

@@ -25,7 +25,8 @@ using ViewFactory = std::function<CScalableView*(CVrformDoc& document, QWidget* 
 class CVrformFrame : public QWidget, public CommandTarget {
     Q_OBJECT
 public:
-    CVrformFrame(std::unique_ptr<CVrformDoc> document, const ViewFactory& makeView,
+    // Every pane starts with `currentTool`, the main frame's drawing tool.
+    CVrformFrame(std::unique_ptr<CVrformDoc> document, const ViewFactory& makeView, int currentTool,
                  QWidget* parent = nullptr);
     ~CVrformFrame() override;
 

@@ -1,5 +1,7 @@
 #include "editor/VrformDoc.h"
 
+#include "logo/LogoTestFiles.h"
+#include "logo/ObImage.h"
 #include "logo/ObText.h"
 #include "platform/GuiTestApp.h"
 #include "platform/MessageSink.h"
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 
 namespace vrn {
 namespace {
@@ -38,6 +41,30 @@ public:
         return true;
     }
     QSize ScreenResolution() override { return QSize(96, 96); }
+    bool AskGrid(GridAttributes& shown, int, int) override
+    {
+        if (!grid)
+            return false;
+        shown = *grid;
+        return true;
+    }
+    void RepaintAllDocuments() override { ++repaints; }
+    bool AskTextProperty(TextPropertyValues& values, int) override
+    {
+        shownText = values;
+        if (!answerText)
+            return false;
+        answerText(values);
+        return true;
+    }
+    bool AskImageProperty(ImagePropertyValues& values) override
+    {
+        shownImage = values;
+        if (!answerImage)
+            return false;
+        answerImage(values);
+        return true;
+    }
 
     std::vector<int> hints;
     std::array<int, 3> status{};
@@ -45,6 +72,12 @@ public:
     QSize proposedSize;
     std::deque<QString> savePaths;
     std::vector<QString> proposedPaths;
+    std::optional<GridAttributes> grid;
+    int repaints = 0;
+    std::function<void(TextPropertyValues&)> answerText;
+    TextPropertyValues shownText;
+    std::function<void(ImagePropertyValues&)> answerImage;
+    ImagePropertyValues shownImage;
 };
 
 class DocumentTest : public testing::Test {
@@ -125,6 +158,24 @@ TEST_F(DocumentTest, GridAndSnapTogglesAreTickedAndKeptInTheSettings)
     EXPECT_TRUE(state.checked);
     EXPECT_EQ(settings_.gridBy, 1);
     EXPECT_EQ(document->grid(), (GridAttributes{0, 0x00FFFF00, 100, 100}));
+}
+
+TEST_F(DocumentTest, GridSettingsGoToTheHeaderTheSettingAndEveryDocument)
+{
+    const auto document = newDocument();
+    document->Execute(ID_GRID_SETTINGS);  // cancelled
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(host_.repaints, 0);
+
+    host_.grid = GridAttributes{1, 0x000000FF, 16, 8};
+    document->Execute(ID_GRID_SETTINGS);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(document->grid(), *host_.grid);
+    EXPECT_EQ(settings_.gridSetting, "1,255,16,8");
+    EXPECT_EQ(host_.repaints, 1);
+    // Every other document takes it at its next repaint.
+    const auto other = newDocument();
+    EXPECT_EQ(other->grid(), *host_.grid);
 }
 
 TEST_F(DocumentTest, LogoSizeMarksModifiedOnlyWhenTheSizeChanges)
@@ -291,6 +342,85 @@ TEST_F(DocumentTest, FontHeightsBetweenPointsAndDots)
     EXPECT_EQ(document->HeightInPoints(-13), -10);
     EXPECT_EQ(document->HeightInPoints(14), 11);  // rounded away from zero
     EXPECT_EQ(document->HeightInPoints(0), 0);
+}
+
+TEST_F(DocumentTest, TextPropertyKeepsWhatTheSelectedTextsDoNotShare)
+{
+    const auto document = newDocument();
+    auto* red = static_cast<CObText*>(document->AddObject(OBJ_TEXT, 10, 100, 10, 100));
+    auto* blue = static_cast<CObText*>(document->AddObject(OBJ_TEXT, 10, 200, 10, 200));
+    for (auto [text, colour] : {std::pair{red, 0x0000FFu}, std::pair{blue, 0xFF0000u}}) {
+        ElementRecord record = text->record();
+        record.textColour = colour;
+        std::array<std::uint8_t, kElementRecordSize> bytes{};
+        WriteElementRecord(record, bytes.data());
+        text->SetProperty(PROP_RECORD, bytes);
+        text->ReplaceText(DrawDevice(), "T");
+    }
+    document->selection() = {red, blue};
+    document->SetSelectionShown(true);
+
+    // The dialog leaves the colour mixed and makes both bold.
+    host_.answerText = [](TextPropertyValues& values) { values.font.weight = 700; };
+    document->Execute(ID_TEXT_PROPERTY);
+    EXPECT_EQ(host_.shownText.record.textColour, 0xFFFFFFFFu);
+    EXPECT_FALSE(host_.shownText.mixedSize);
+    EXPECT_EQ(host_.shownText.font.height, -13);  // 10 points on a 96-dpi screen
+    EXPECT_EQ(red->record().textColour, 0x0000FFu);
+    EXPECT_EQ(blue->record().textColour, 0xFF0000u);
+    EXPECT_EQ(red->font().weight, 700);
+    EXPECT_EQ(blue->font().weight, 700);
+    EXPECT_EQ(document->changedStore().size(), 2u);  // the undo step
+
+    // Choosing a colour sets it on both.
+    host_.answerText = [](TextPropertyValues& values) { values.record.textColour = 0x00FF00; };
+    document->Execute(ID_TEXT_PROPERTY);
+    EXPECT_EQ(red->record().textColour, 0x00FF00u);
+    EXPECT_EQ(blue->record().textColour, 0x00FF00u);
+    EXPECT_EQ(settings_.charColor, 0u);  // the default stays
+}
+
+TEST_F(DocumentTest, TextPropertyWithNothingSelectedChangesOnlyTheDefaults)
+{
+    const auto document = newDocument();
+    CObElement* existing = document->AddObject(OBJ_TEXT, 10, 100, 10, 100);
+    host_.answerText = [](TextPropertyValues& values) {
+        values.font.height = -32;  // pixels: 24 points
+        values.record.textColour = 0x0000FF;
+    };
+    document->Execute(ID_TEXT_PROPERTY);
+    EXPECT_EQ(host_.shownText.font.height, -13);
+    EXPECT_EQ(settings_.defaultFont.height, -24);
+    EXPECT_EQ(settings_.charColor, 0x0000FFu);
+    EXPECT_EQ(existing->record().textColour, 0u);
+    std::unique_ptr<CObElement> next = document->CreateObject(OBJ_TEXT, 10, 100, 10, 100);
+    EXPECT_EQ(next->record().textColour, 0x0000FFu);
+    EXPECT_EQ(static_cast<CObText&>(*next).font().height, -32);
+}
+
+TEST_F(DocumentTest, ImagePropertyFitsThePictureToTheSheet)
+{
+    const auto document = newDocument(512, 340);
+    auto* image = static_cast<CObImage*>(document->AddObject(OBJ_IMAGE, 0, 0, 0, 0));
+    const std::vector<std::uint8_t> bytes = test::PictureBytes(256, 100);
+    ASSERT_EQ(image->PrepareImage(ByteBlock::copyOf(bytes.data(), bytes.size()), {10, 10, 266, 110}), 1);
+    document->selection() = {image};
+    document->SetSelectionShown(true);
+    host_.answerImage = [](ImagePropertyValues& values) {
+        values.drawingMode = 0;
+        values.fitToSheet = true;
+    };
+    document->Execute(ID_IMAGE_PROPERTY);
+    EXPECT_EQ(host_.shownImage.picture, &image->picture());
+    EXPECT_EQ(image->rect(), (LogoRect{0, 0, 512, 200}));
+    EXPECT_EQ(image->record().drawMode, 0);
+
+    // Nothing selected: only the default mode of new images changes.
+    document->selection().clear();
+    host_.answerImage = [](ImagePropertyValues& values) { values.drawingMode = 0; };
+    document->Execute(ID_IMAGE_PROPERTY);
+    EXPECT_EQ(host_.shownImage.picture, nullptr);
+    EXPECT_EQ(document->defaultImageMode(), 0);
 }
 
 }  // namespace

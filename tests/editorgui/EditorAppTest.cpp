@@ -4,6 +4,8 @@
 #include "editor/gui/SingleInstance.h"
 #include "editor/gui/VrformApp.h"
 #include "editor/gui/VrformFrame.h"
+#include "platform/Language.h"
+#include "platform/MessageSink.h"
 #include "platform/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QToolBar>
 
 namespace vrn {
 namespace {
@@ -51,6 +54,26 @@ protected:
     QString runtime_;
     QByteArray previousRuntime_;
 };
+
+// Under a Japanese run the menus, their shortcuts and the status bar speak Japanese.
+TEST_F(EditorAppTest, MenusAndStatusBarInAJapaneseRun)
+{
+    struct EnglishAgain {
+        ~EnglishAgain() { InstallTranslations(UiLanguage::English); }
+    } englishAgain;
+    ASSERT_EQ(InstallTranslations(UiLanguage::Japanese, {QStringLiteral(VRN_BUILD_TRANSLATIONS_DIR)}),
+              UiLanguage::Japanese);
+    CVrformApp editor;
+    ASSERT_TRUE(editor.InitInstance(QStringLiteral("-w512 -sub")));
+    CMainFrame& frame = *editor.mainFrame();
+    frame.UpdateCommandStates();
+    EXPECT_EQ(menuTitles(frame), QStringList({QString::fromUtf8("ファイル(&F)"), QString::fromUtf8("編集(&E)"),
+                                              QString::fromUtf8("表示(&V)"), QString::fromUtf8("ツール(&T)"),
+                                              QString::fromUtf8("ウィンドウ(&W)"), QString::fromUtf8("ヘルプ(&H)")}));
+    EXPECT_EQ(frame.action(ID_FILE_SAVE)->text(), QString::fromUtf8("上書き保存(&S)\tCtrl+S"));
+    EXPECT_EQ(frame.action(ID_BRING_TO_FRONT)->text(), QString::fromUtf8("最前面へ移動(&F)\tCtrl+K"));
+    EXPECT_EQ(frame.statusSizeText(), QString::fromUtf8("512 x 340 ドット"));
+}
 
 TEST_F(EditorAppTest, TheToolsNewDocumentShowsItsSizeAndZoomAndTheSettingsAreKept)
 {
@@ -92,6 +115,84 @@ TEST_F(EditorAppTest, TheToolsNewDocumentShowsItsSizeAndZoomAndTheSettingsAreKep
     EXPECT_EQ(saved.value(QStringLiteral("Settings/DefaultFontName")).toString(), QStringLiteral("Arial"));
 }
 
+TEST_F(EditorAppTest, BarsAndTheWindowReopenAsTheyWereLeftButNeverMaximised)
+{
+    QRect normal;
+    {
+        CVrformApp editor;
+        ASSERT_TRUE(editor.InitInstance(QString()));
+        CMainFrame& frame = *editor.mainFrame();
+        EXPECT_TRUE(frame.drawingBar()->isVisible());
+        EXPECT_TRUE(frame.frames().empty());
+        frame.setGeometry(40, 50, 700, 500);
+        normal = frame.geometry();
+        frame.Route(ID_VIEW_DRAWING_BAR);
+        frame.UpdateCommandStates();
+        EXPECT_FALSE(frame.action(ID_VIEW_DRAWING_BAR)->isChecked());
+        frame.showMaximized();
+        EXPECT_TRUE(frame.close());
+        editor.ExitInstance();
+    }
+    CVrformApp editor;
+    ASSERT_TRUE(editor.InitInstance(QString()));
+    CMainFrame& frame = *editor.mainFrame();
+    EXPECT_FALSE(frame.drawingBar()->isVisible());
+    EXPECT_TRUE(frame.standardBar()->isVisible());
+    EXPECT_FALSE(frame.isMaximized());
+    EXPECT_EQ(frame.geometry(), normal);
+    frame.close();
+    editor.ExitInstance();
+}
+
+TEST_F(EditorAppTest, ARecentFileThatCannotBeOpenedLeavesTheList)
+{
+    settingsFile().setValue(QStringLiteral("Recent File List/File1"), folder_.filePath(QStringLiteral("gone.QLF")));
+    RecordingMessageSink messages;
+    ScopedMessageSink sink(messages);
+    CVrformApp editor;
+    ASSERT_TRUE(editor.InitInstance(QString()));
+    CMainFrame& frame = *editor.mainFrame();
+    ASSERT_EQ(editor.recentFiles().size(), 1);
+    frame.UpdateCommandStates();
+    EXPECT_TRUE(frame.action(ID_FILE_MRU_FIRST)->isEnabled());
+    frame.Route(ID_FILE_MRU_FIRST);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, "Cannot open the file.");
+    EXPECT_TRUE(editor.recentFiles().isEmpty());
+    EXPECT_TRUE(frame.frames().empty());
+    frame.UpdateCommandStates();
+    EXPECT_FALSE(frame.action(ID_FILE_MRU_FIRST)->isEnabled());
+    frame.close();
+    editor.ExitInstance();
+}
+
+TEST_F(EditorAppTest, TheCommandLineOpensALogoFileAsTheDesktopAndTheToolPassIt)
+{
+    // A logo file in a folder with a blank in its name, saved by the editor itself.
+    QDir().mkpath(folder_.filePath(QStringLiteral("My Logos")));
+    const QString path = folder_.filePath(QStringLiteral("My Logos/shop.qlf"));
+    {
+        EditorSettings settings;
+        CVrformDoc document(settings);
+        SetPendingLogoSize(300, 100);
+        ASSERT_TRUE(document.OnNewDocument());
+        ASSERT_TRUE(document.DoSave(path));
+    }
+    // The desktop entry passes "-f FILE", the tool "-fFILE -sub".
+    for (const QString& commandLine : {QStringLiteral("-f ") + path, QStringLiteral("-f") + path + QStringLiteral(" -sub")}) {
+        SCOPED_TRACE(commandLine.toStdString());
+        CVrformApp editor;
+        ASSERT_TRUE(editor.InitInstance(commandLine));
+        CMainFrame& frame = *editor.mainFrame();
+        ASSERT_EQ(frame.frames().size(), 1u);
+        EXPECT_EQ(frame.frames()[0]->document().pathName(), path);
+        EXPECT_EQ(frame.statusSizeText(), QStringLiteral("300 x 100 dot"));
+        EXPECT_EQ(editor.recentFiles().value(0), path);
+        frame.close();
+        editor.ExitInstance();
+    }
+}
+
 // A pane that counts the tool changes it is told of and takes Zoom In itself.
 class CountingView : public CScalableView {
 public:
@@ -127,10 +228,16 @@ TEST_F(EditorAppTest, ToolChangesReachEveryPaneAndTheActivePaneIsAskedFirst)
     EXPECT_TRUE(frame.action(ID_TOOL_TEXT)->isChecked());
     EXPECT_FALSE(frame.action(ID_TOOL_SELECT)->isChecked());
 
+    // A document opened later starts with the current tool.
+    SetPendingLogoSize(100, 100);
+    frame.Route(ID_FILE_NEW);
+    ASSERT_EQ(frame.frames().size(), 2u);
+    EXPECT_EQ(frame.frames()[1]->views()[0]->tool(), ID_TOOL_TEXT);
+
     auto* active = static_cast<CountingView*>(frame.activeView());
     frame.Route(ID_ZOOM_IN);
     EXPECT_EQ(active->zoomsTaken, 1);
-    EXPECT_EQ(frame.frames()[0]->document().ZoomPercent(), 100);
+    EXPECT_EQ(frame.activeFrame()->document().ZoomPercent(), 100);
 
     frame.frames()[0]->Split(2, 2);
     EXPECT_EQ(frame.frames()[0]->rowCount(), 2);
@@ -145,6 +252,7 @@ TEST_F(EditorAppTest, ASecondEditorBringsTheFirstForwardAndEndsAtOnce)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    settingsFile().setValue(QStringLiteral("Recent File List/File1"), QStringLiteral("/logos/kept.QLF"));
     QProcess first;
     first.setProcessEnvironment(environment);
     first.start(QStringLiteral(VRN_VRNLEDIT_PATH), {QStringLiteral("-w512"), QStringLiteral("-sub")});
@@ -166,6 +274,8 @@ TEST_F(EditorAppTest, ASecondEditorBringsTheFirstForwardAndEndsAtOnce)
 
     first.terminate();
     first.waitForFinished(20000);
+    // The second one wrote nothing of its own over the user's settings.
+    EXPECT_EQ(settingsFile().value(QStringLiteral("Recent File List/File1")).toString(), QStringLiteral("/logos/kept.QLF"));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ protected:
         document_.Zoom(zoomSteps);
         view_.resize(300, 200);
         view_.show();
-        view_.OnInitialUpdate();
+        view_.OnInitialUpdate(ID_TOOL_SELECT);
         view_.RenderPending();
         return view_.surface();
     }
