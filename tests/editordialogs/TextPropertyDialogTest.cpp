@@ -90,7 +90,15 @@ TEST_F(TextPropertyDialogTest, OpensWithTheTextsFontSizeStyleEffectsAndRotation)
         EXPECT_FALSE(child<QCheckBox>(&dialog, box)->isTristate()) << box;
         EXPECT_EQ(child<QCheckBox>(&dialog, box)->checkState(), Qt::Unchecked) << box;
     }
-    // The faces are the installed scalable ones; a face the system lacks is offered too.
+    // The faces are the installed scalable ones, each once and by its family name alone (as a
+    // logo stores it, without the foundry Qt adds when several make it); a face the system
+    // lacks is offered too.
+    const auto* faces = child<QListWidget>(&dialog, "face");
+    QStringList names;
+    for (int i = 0; i < faces->count(); ++i)
+        names << faces->item(i)->text();
+    EXPECT_EQ(names.filter(QStringLiteral("[")), QStringList());
+    EXPECT_EQ(names.count(QStringLiteral("Liberation Serif")), 1);
     TextPropertyValues arial = OneText();
     arial.font.setFaceBytes("Arial");
     TextPropertyDialog fromElsewhere(arial, kDpi);
@@ -177,7 +185,13 @@ TEST_F(TextPropertyDialogTest, SizeMustBeAPointSizeFrom1To1638)
         EXPECT_EQ(takeWarning(), "Size must be between 1 and 1638 points.") << entered;
         EXPECT_TRUE(focusedAndSelected(&dialog, "size")) << entered;
     }
-    EXPECT_EQ(Accepted(OneText(), [](QWidget* d) { typeInto(d, "size", QStringLiteral("10.5")); }).font.height, -14);
+    EXPECT_EQ(Accepted(OneText(), [](QWidget* d) {
+                  typeInto(d, "size", QStringLiteral("14"));
+                  EXPECT_EQ(selected(d, "sizeList"), QStringLiteral("14"));  // the list follows
+                  typeInto(d, "size", QStringLiteral("10.5"));
+                  EXPECT_EQ(selected(d, "sizeList"), QString());
+              }).font.height,
+              -14);
 }
 
 TEST_F(TextPropertyDialogTest, WhatIsLeftAloneComesBackByteForByte)

@@ -93,6 +93,7 @@ PictureDialog::PictureDialog(Mode mode, int drawingMode, QWidget* parent) : QDia
     auto* fileLabel = new QLabel(tr("&File name:"));
     fileEdit_ = new QLineEdit;
     fileEdit_->setObjectName(QStringLiteral("fileName"));
+    fileEdit_->setMinimumWidth(kPreviewSize.width());
     fileLabel->setBuddy(fileEdit_);
     auto* browse = new QPushButton(tr("&Browse..."));
     browse->setObjectName(QStringLiteral("browse"));

@@ -64,12 +64,17 @@ namespace {
 constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
 
+// The installed scalable families by their own names. Qt names a family that several foundries
+// make "Family [Foundry]"; a logo stores the family alone, and the font found for it is the
+// same one, so each family is listed once without its foundry.
 QStringList ScalableFamilies()
 {
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
     QStringList families;
     for (const QString& family : QFontDatabase::families())
         if (QFontDatabase::isScalable(family) && !QFontDatabase::isPrivateFamily(family))
-            families << family;
+            families << QString(family).remove(foundry);
+    families.removeDuplicates();
     return families;
 }
 
@@ -186,7 +191,7 @@ TextPropertyDialog::TextPropertyDialog(const TextPropertyValues& values, int scr
         updateSample();
     });
     connect(sizeList_, &QListWidget::itemSelectionChanged, this, &TextPropertyDialog::sizePicked);
-    connect(sizeEdit_, &QLineEdit::textChanged, this, &TextPropertyDialog::updateSample);
+    connect(sizeEdit_, &QLineEdit::textChanged, this, &TextPropertyDialog::sizeTyped);
 
     strikeOut_ = new QCheckBox(tr("Stri&kethrough"));
     strikeOut_->setObjectName(QStringLiteral("strikeOut"));
@@ -323,6 +328,20 @@ void TextPropertyDialog::sizePicked()
     if (filling_ || row < 0)
         return;
     sizeEdit_->setText(sizeList_->item(row)->text());
+}
+
+void TextPropertyDialog::sizeTyped()
+{
+    // The list follows a typed size it holds, and shows none for any other.
+    const bool filling = filling_;
+    filling_ = true;
+    const QList<QListWidgetItem*> listed = sizeList_->findItems(sizeEdit_->text().trimmed(), Qt::MatchExactly);
+    if (listed.isEmpty())
+        sizeList_->clearSelection();
+    else
+        sizeList_->setCurrentItem(listed.first());
+    filling_ = filling;
+    updateSample();
 }
 
 void TextPropertyDialog::chooseColour()

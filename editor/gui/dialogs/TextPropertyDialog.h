@@ -43,6 +43,7 @@ private:
     void fillStyles();
     void faceChanged();
     void sizePicked();
+    void sizeTyped();
     void chooseColour();
     void effectClicked(QCheckBox* box);
     // The description as it stands in the dialog, the rotation left out.
