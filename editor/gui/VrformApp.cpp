@@ -136,7 +136,7 @@ void CVrformApp::OnFileOpen()
 {
     ImgFileDialog dialog;
     dialog.title = tr("Open").toStdString();
-    dialog.filter = "Logo Files (*.QLF)~*.QLF~";
+    dialog.filter = tr("Logo Files (*.QLF)~*.QLF~").toStdString();
     dialog.defaultExtension = "QLF";
     dialog.extensions = "QLF";
     if (mainFrame_->chooseFile(mainFrame_.get(), dialog, InvalidFileNameText().toStdString()))
