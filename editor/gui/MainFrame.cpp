@@ -193,6 +193,10 @@ CMainFrame::CMainFrame(CVrformApp& app) : app_(app)
 
 CMainFrame::~CMainFrame()
 {
+    // The document windows go after this part of the object; their last activation must not
+    // reach it.
+    if (mdi_)
+        mdi_->disconnect(this);
     QSettings store = EditorSettingsStore();
     SaveFrameSettings(store, settings_);
 }

@@ -57,27 +57,27 @@ CVrformFrame* CVrformView::documentFrame() const
 
 void CVrformView::registerCommands()
 {
-    const auto always = [](bool enabled) { return CommandState{enabled, false}; };
-    OnCommand(ID_EDIT_DELETE, [this] { editing_.Delete(); }, [this, always] {
-        return always(GetDocument().selectionShown() || editing_.inTextEntry());
+    const auto enabledIf = [](bool enabled) { return CommandState{enabled, false}; };
+    OnCommand(ID_EDIT_DELETE, [this] { editing_.Delete(); }, [this, enabledIf] {
+        return enabledIf(GetDocument().selectionShown() || editing_.inTextEntry());
     });
     OnCommand(ID_EDIT_COPY, [this] { setClipboard(editing_.Copy()); },
-              [this, always] { return always(editing_.CanCopy()); });
+              [this, enabledIf] { return enabledIf(editing_.CanCopy()); });
     OnCommand(ID_EDIT_CUT, [this] { setClipboard(editing_.Cut()); },
-              [this, always] { return always(editing_.CanCopy()); });
-    OnCommand(ID_EDIT_PASTE, [this] { paste(); }, [always] {
-        return always(EditingController::CanPaste(QGuiApplication::clipboard()->mimeData()));
+              [this, enabledIf] { return enabledIf(editing_.CanCopy()); });
+    OnCommand(ID_EDIT_PASTE, [this] { paste(); }, [enabledIf] {
+        return enabledIf(EditingController::CanPaste(QGuiApplication::clipboard()->mimeData()));
     });
     OnCommand(ID_EDIT_UNDO, [this] { editing_.Undo(); },
-              [this, always] { return always(editing_.CanUndo()); });
+              [this, enabledIf] { return enabledIf(editing_.CanUndo()); });
     OnCommand(ID_EDIT_SELECT_ALL, [this] { editing_.SelectAll(); },
-              [this, always] { return always(editing_.CanSelectAll()); });
+              [this, enabledIf] { return enabledIf(editing_.CanSelectAll()); });
     OnCommand(ID_BRING_TO_FRONT, [this] { editing_.BringToFront(); },
-              [this, always] { return always(editing_.CanArrange()); });
+              [this, enabledIf] { return enabledIf(editing_.CanArrange()); });
     OnCommand(ID_SEND_TO_BACK, [this] { editing_.SendToBack(); },
-              [this, always] { return always(editing_.CanArrange()); });
+              [this, enabledIf] { return enabledIf(editing_.CanArrange()); });
     OnCommand(ID_COORDINATES, [this] { runCoordinates(); },
-              [this, always] { return always(editing_.CanCoordinates()); });
+              [this, enabledIf] { return enabledIf(editing_.CanCoordinates()); });
     // In a document window the image tool inserts a picture.
     OnCommand(ID_TOOL_IMAGE, [this] { insertImage(); }, [this] {
         const CMainFrame* frame = mainFrame();

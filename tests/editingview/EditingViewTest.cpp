@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -158,6 +159,30 @@ TEST_F(EditingViewTest, ContextMenuOffersTheEditingCommandsByTheirRules)
     for (const char* text : {"Cu&t", "&Copy", "Setting Point...", "Bring to Front", "Send to Back"})
         EXPECT_TRUE(enabled.contains(QString::fromLatin1(text))) << text;
     EXPECT_FALSE(enabled.contains(QStringLiteral("Image Property...")));  // a text is selected
+}
+
+TEST_F(EditingViewTest, KeysScrollThePaneAndThePaneBesideIt)
+{
+    frame_->Route(ID_ZOOM_IN);
+    frame_->Route(ID_ZOOM_IN);  // 400 %: far larger than the panes
+    CVrformFrame* window = frame_->activeFrame();
+    window->Split(2, 2);
+    QCoreApplication::processEvents();
+    view_ = dynamic_cast<CVrformView*>(window->views()[0]);
+    view_->setFocus();
+    CScalableView* beside = window->views()[1];
+    CScalableView* below = window->views()[2];
+    ASSERT_GT(view_->verticalScrollBar()->maximum(), 0);
+
+    press(Qt::Key_PageDown);
+    press(Qt::Key_Right);
+    const int y = view_->verticalScrollBar()->value();
+    const int x = view_->horizontalScrollBar()->value();
+    EXPECT_GT(y, 0);
+    EXPECT_GT(x, 0);
+    EXPECT_EQ(beside->verticalScrollBar()->value(), y);
+    EXPECT_EQ(below->horizontalScrollBar()->value(), x);
+    EXPECT_EQ(beside->horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(EditingViewTest, InputMethodTextGoesIntoTheTextBeingTyped)
