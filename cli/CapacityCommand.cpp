@@ -20,7 +20,7 @@ int RunCapacity(const QStringList& arguments)
             return answer;
         }
         answer.lines << QString::number(capacity);
-        answer.brief = QStringLiteral("%1 bytes free").arg(capacity);
+        answer.brief = Vrnl::tr("%1 bytes free").arg(capacity);
         answer.report.insert(QStringLiteral("capacity"), static_cast<qint64>(capacity));
         return answer;
     });

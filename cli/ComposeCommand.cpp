@@ -28,7 +28,7 @@ std::optional<QString> ReadTemplate(const QString& path, QJsonObject& json)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read %1").arg(path);
+        return Vrnl::tr("cannot read %1").arg(path);
     const QByteArray bytes = file.readAll();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -37,7 +37,7 @@ std::optional<QString> ReadTemplate(const QString& path, QJsonObject& json)
         return QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(error.errorString());
     }
     if (!document.isObject())
-        return QStringLiteral("%1 holds no JSON object").arg(path);
+        return Vrnl::tr("%1 holds no JSON object").arg(path);
     json = document.object();
     return std::nullopt;
 }
@@ -47,7 +47,7 @@ std::optional<QString> ReadSetValues(const QStringList& settings, TemplateValues
     for (const QString& setting : settings) {
         const qsizetype equals = setting.indexOf(QLatin1Char('='));
         if (equals <= 0)
-            return QStringLiteral("--set wants NAME=VALUE, not '%1'").arg(setting);
+            return Vrnl::tr("--set wants NAME=VALUE, not '%1'").arg(setting);
         values[setting.left(equals)] = setting.mid(equals + 1);
     }
     return std::nullopt;
@@ -60,16 +60,16 @@ PictureLoader PicturesBeside(const QString& templatePath)
     return [folder](const QString& path, QString& error) {
         const QString file = folder.filePath(path);
         if (!QFileInfo(file).isFile()) {
-            error = QStringLiteral("no such picture: %1").arg(file);
+            error = Vrnl::tr("no such picture: %1").arg(file);
             return Bitmap();
         }
         if (ImgFileType(LocalPath(file).constData()) <= IMG_FILE_LOGO) {
-            error = QStringLiteral("%1 is not a .bmp, .rle or .jpg picture").arg(file);
+            error = Vrnl::tr("%1 is not a .bmp, .rle or .jpg picture").arg(file);
             return Bitmap();
         }
         Bitmap picture = LoadInsertedPicture(LocalPath(file).constData());
         if (picture.empty())
-            error = QStringLiteral("cannot read the picture %1").arg(file);
+            error = Vrnl::tr("cannot read the picture %1").arg(file);
         return picture;
     };
 }
@@ -91,7 +91,7 @@ std::optional<QString> ComposeInto(const QString& path, const QJsonObject& json,
         return logo.error;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
         !WriteLogoFile(path, logo.header, ObjectPointers(logo.objects)).ok)
-        return QStringLiteral("cannot write %1").arg(path);
+        return Vrnl::tr("cannot write %1").arg(path);
     return std::nullopt;
 }
 
@@ -101,7 +101,7 @@ int ComposeEach(const QJsonObject& json, const TemplateValues& setValues, const 
 {
     QFile file(tablePath);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(kCommand, QStringLiteral("cannot read %1").arg(tablePath));
+        return Fail(kCommand, Vrnl::tr("cannot read %1").arg(tablePath));
     CsvTable table;
     if (auto error = ParseCsv(file.readAll(), table))
         return Fail(kCommand, QStringLiteral("%1: %2").arg(tablePath, *error));
@@ -112,14 +112,16 @@ int ComposeEach(const QJsonObject& json, const TemplateValues& setValues, const 
     for (const CsvRecord& row : table.rows) {
         const auto refuse = [&](const QString& why) {
             ++refused;
-            Fail(kCommand, QStringLiteral("%1 row %2: %3").arg(tablePath).arg(row.row).arg(why));
+            Fail(kCommand, Vrnl::tr("%1 row %2: %3").arg(tablePath).arg(row.row).arg(why));
         };
         if (!row.fault.isEmpty()) {
             refuse(row.fault);
             continue;
         }
         if (row.fields.size() != table.columns.size()) {
-            refuse(QStringLiteral("%1 fields where the header names %2 columns").arg(row.fields.size()).arg(table.columns.size()));
+            refuse(Vrnl::tr("%1 fields where the header names %2 columns")
+                       .arg(row.fields.size())
+                       .arg(table.columns.size()));
             continue;
         }
         // A column gives every row its own value; --set gives one to all rows.
@@ -134,7 +136,7 @@ int ComposeEach(const QJsonObject& json, const TemplateValues& setValues, const 
         // Two rows must not write the same file: the second would silently replace the first.
         const QString key = QFileInfo(path).absoluteFilePath();
         if (writtenPaths.contains(key)) {
-            refuse(QStringLiteral("%1 was already written for an earlier row").arg(path));
+            refuse(Vrnl::tr("%1 was already written for an earlier row").arg(path));
             continue;
         }
         if (auto error = ComposeInto(path, json, values, loadPicture)) {
@@ -145,8 +147,9 @@ int ComposeEach(const QJsonObject& json, const TemplateValues& setValues, const 
         ++written;
         std::printf("%s\n", qPrintable(path));
     }
-    std::printf("%d row%s: %d written, %d refused\n", static_cast<int>(table.rows.size()),
-                table.rows.size() == 1 ? "" : "s", written, refused);
+    const QString summary = table.rows.size() == 1 ? Vrnl::tr("%1 row: %2 written, %3 refused")
+                                                   : Vrnl::tr("%1 rows: %2 written, %3 refused");
+    std::printf("%s\n", qPrintable(summary.arg(table.rows.size()).arg(written).arg(refused)));
     return refused == 0 ? kExitSuccess : kExitFailure;
 }
 
@@ -156,29 +159,29 @@ int RunCompose(const QStringList& arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The logo file to write; with --each it names a ${column} so "
-                                                   "that every row gets its own file."),
+                                    Vrnl::tr("The logo file to write; with --each it names a ${column} so "
+                                             "that every row gets its own file."),
                                     QStringLiteral("FILE.qlf"));
     const QCommandLineOption set(QStringLiteral("set"),
-                                 QStringLiteral("The value of ${NAME} in texts, picture paths and -o (repeatable)."),
+                                 Vrnl::tr("The value of ${NAME} in texts, picture paths and -o (repeatable)."),
                                  QStringLiteral("NAME=VALUE"));
     const QCommandLineOption each(QStringLiteral("each"),
-                                  QStringLiteral("One logo per row of a CSV table (UTF-8, a header row naming the "
-                                                 "columns); ${column} takes the row's value."),
+                                  Vrnl::tr("One logo per row of a CSV table (UTF-8, a header row naming the "
+                                           "columns); ${column} takes the row's value."),
                                   QStringLiteral("TABLE.csv"));
     parser.addOptions({output, set, each});
     parser.addPositionalArgument(QStringLiteral("TEMPLATE.json"),
-                                 QStringLiteral("The logo as JSON, as vrnl dump writes it (docs/logo-json.md)."));
+                                 Vrnl::tr("The logo as JSON, as vrnl dump writes it (docs/logo-json.md)."));
     if (auto status = ParseArguments(parser, kCommand, "TEMPLATE.json -o FILE.qlf", arguments))
         return *status;
     if (parser.positionalArguments().size() != 1)
-        return UsageError(kCommand, QStringLiteral("give exactly one TEMPLATE.json"));
+        return UsageError(kCommand, Vrnl::tr("give exactly one TEMPLATE.json"));
     if (!parser.isSet(output))
-        return UsageError(kCommand, QStringLiteral("-o FILE.qlf is required"));
+        return UsageError(kCommand, Vrnl::tr("-o FILE.qlf is required"));
     const QString outputPattern = parser.value(output);
     if (parser.isSet(each) && !HasPlaceholder(outputPattern))
-        return UsageError(kCommand, QStringLiteral("with --each, -o names a ${column} so that the rows do not "
-                                                   "overwrite one another"));
+        return UsageError(kCommand, Vrnl::tr("with --each, -o names a ${column} so that the rows do not "
+                                             "overwrite one another"));
     TemplateValues values;
     if (auto error = ReadSetValues(parser.values(set), values))
         return UsageError(kCommand, *error);

@@ -1,4 +1,5 @@
 #include "cli/CsvTable.h"
+#include "cli/Options.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -57,12 +58,12 @@ std::optional<QString> SplitRecords(const QString& text, std::vector<CsvRecord>&
         } else {
             fieldStarted = true;
             if ((afterQuote || c == QLatin1Char('"')) && record.fault.isEmpty())
-                record.fault = QStringLiteral("a double quote out of place in field %1").arg(record.fields.size() + 1);
+                record.fault = Vrnl::tr("a double quote out of place in field %1").arg(record.fields.size() + 1);
             field += c;
         }
     }
     if (quoted)
-        return QStringLiteral("a quoted field that starts in row %1 never ends").arg(row);
+        return Vrnl::tr("a quoted field that starts in row %1 never ends").arg(row);
     if (fieldStarted || !field.isEmpty() || !record.fields.isEmpty())
         endRecord();
     return std::nullopt;
@@ -75,7 +76,7 @@ std::optional<QString> ParseCsv(const QByteArray& bytes, CsvTable& table)
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        return QStringLiteral("the file is not UTF-8 text");
+        return Vrnl::tr("the file is not UTF-8 text");
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
 
@@ -83,17 +84,17 @@ std::optional<QString> ParseCsv(const QByteArray& bytes, CsvTable& table)
     if (auto error = SplitRecords(text, records))
         return error;
     if (records.empty())
-        return QStringLiteral("the file has no header row naming the columns");
+        return Vrnl::tr("the file has no header row naming the columns");
     const CsvRecord& header = records.front();
     if (!header.fault.isEmpty())
-        return QStringLiteral("header row: %1").arg(header.fault);
+        return Vrnl::tr("header row: %1").arg(header.fault);
     QSet<QString> seen;
     for (const QString& column : header.fields) {
         const QString name = column.trimmed();
         if (name.isEmpty())
-            return QStringLiteral("the header row has a column without a name");
+            return Vrnl::tr("the header row has a column without a name");
         if (seen.contains(name))
-            return QStringLiteral("the header row names the column \"%1\" twice").arg(name);
+            return Vrnl::tr("the header row names the column \"%1\" twice").arg(name);
         seen.insert(name);
         table.columns << name;
     }

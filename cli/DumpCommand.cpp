@@ -45,15 +45,15 @@ int RunDump(const QStringList& arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the JSON to FILE.json instead of standard output; the "
-                                                   "pictures go beside it as NAME-1.bmp, NAME-2.bmp, ..."),
+                                    Vrnl::tr("Write the JSON to FILE.json instead of standard output; the "
+                                             "pictures go beside it as NAME-1.bmp, NAME-2.bmp, ..."),
                                     QStringLiteral("FILE.json"));
     parser.addOption(output);
-    parser.addPositionalArgument(QStringLiteral("FILE.qlf"), QStringLiteral("The logo file."));
+    parser.addPositionalArgument(QStringLiteral("FILE.qlf"), Vrnl::tr("The logo file."));
     if (auto status = ParseArguments(parser, kCommand, "FILE.qlf", arguments))
         return *status;
     if (parser.positionalArguments().size() != 1)
-        return UsageError(kCommand, QStringLiteral("give exactly one logo file"));
+        return UsageError(kCommand, Vrnl::tr("give exactly one logo file"));
     const QString source = parser.positionalArguments().at(0);
     const QString jsonPath = parser.value(output);
 
@@ -66,7 +66,7 @@ int RunDump(const QStringList& arguments)
     if (read.status != LogoReadStatus::Opened) {
         ReportReaderMessages(source, messages);
         if (read.status == LogoReadStatus::Truncated)
-            Fail(kCommand, QStringLiteral("%1: a record ends before the data it announces").arg(source));
+            Fail(kCommand, Vrnl::tr("%1: a record ends before the data it announces").arg(source));
         return kExitFailure;
     }
 
@@ -82,10 +82,10 @@ int RunDump(const QStringList& arguments)
     for (const LogoJsonPicture& picture : dump.pictures) {
         const QString path = folder.filePath(picture.name);
         if (ImgWriteFile(LocalPath(path).constData(), picture.picture->size(), picture.picture->data()) != IMG_OK)
-            return Fail(kCommand, QStringLiteral("cannot write %1").arg(path));
+            return Fail(kCommand, Vrnl::tr("cannot write %1").arg(path));
     }
     if (!WriteJson(jsonPath, dump.json))
-        return Fail(kCommand, QStringLiteral("cannot write %1").arg(jsonPath.isEmpty() ? QStringLiteral("the JSON") : jsonPath));
+        return Fail(kCommand, Vrnl::tr("cannot write %1").arg(jsonPath.isEmpty() ? Vrnl::tr("the JSON") : jsonPath));
     // What the editor would open is written; the messages say what it would have complained
     // about, and the status that the file is not whole.
     ReportReaderMessages(source, messages);

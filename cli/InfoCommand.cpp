@@ -32,33 +32,35 @@ std::optional<std::uint32_t> InkOf(const QString& name)
 int RunInfo(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Prints the size and ink rates of a printer picture."));
+    parser.setApplicationDescription(Vrnl::tr("Prints the size and ink rates of a printer picture."));
     const QCommandLineOption resolution{QStringLiteral("resolution"),
-                                        QStringLiteral("The printer's resolution in dots per inch."),
+                                        Vrnl::tr("The printer's resolution in dots per inch."),
                                         QStringLiteral("DPI")};
-    const QCommandLineOption first{QStringLiteral("first"), QStringLiteral("The 1st colour."),
+    const QCommandLineOption first{QStringLiteral("first"), Vrnl::tr("The 1st colour."),
                                    QStringLiteral("COLOUR")};
     const QCommandLineOption second{QStringLiteral("second"),
-                                    QStringLiteral("The 2nd colour (default None)."), QStringLiteral("COLOUR")};
+                                    Vrnl::tr("The 2nd colour (default None)."), QStringLiteral("COLOUR")};
     parser.addOptions({resolution, first, second});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A printer picture (.bmp)."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), Vrnl::tr("A printer picture (.bmp)."));
     if (const auto status = ParseArguments(parser, kCommand, "FILE.bmp --resolution DPI --first C", arguments))
         return *status;
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
-        return UsageError(kCommand, QStringLiteral("give exactly one FILE"));
+        return UsageError(kCommand, Vrnl::tr("give exactly one FILE"));
     if (!parser.isSet(resolution) || !parser.isSet(first))
-        return UsageError(kCommand, QStringLiteral("give --resolution and --first"));
+        return UsageError(kCommand, Vrnl::tr("give --resolution and --first"));
     const auto dpi = ParseNumber(parser.value(resolution));
     if (!dpi || *dpi <= 0 || *dpi > 100000)
-        return UsageError(kCommand, QStringLiteral("--resolution wants dots per inch, not '%1'").arg(parser.value(resolution)));
+        return UsageError(kCommand,
+                          Vrnl::tr("--resolution wants dots per inch, not '%1'").arg(parser.value(resolution)));
     std::uint32_t colours[2] = {kNoColour, kNoColour};
     const QString names[2] = {parser.value(first), parser.isSet(second) ? parser.value(second) : QStringLiteral("None")};
     for (int i = 0; i < 2; ++i) {
         const auto colour = InkOf(names[i]);
         if (!colour)
-            return UsageError(kCommand, QStringLiteral("unknown colour '%1' (Black, Red, Green, Blue or None)").arg(names[i]));
+            return UsageError(kCommand,
+                              Vrnl::tr("unknown colour '%1' (Black, Red, Green, Blue or None)").arg(names[i]));
         colours[i] = *colour;
     }
 

@@ -27,7 +27,7 @@ int RunKeys(const QStringList& arguments)
             // Keys may hold spaces, so on one line each is quoted.
             quoted << QLatin1Char('"') + answer.lines.last() + QLatin1Char('"');
         }
-        answer.brief = keys.empty() ? QStringLiteral("no keys") : quoted.join(QLatin1Char(' '));
+        answer.brief = keys.empty() ? Vrnl::tr("no keys") : quoted.join(QLatin1Char(' '));
         answer.report.insert(QStringLiteral("keys"), QJsonArray::fromStringList(answer.lines));
         return answer;
     });

@@ -14,7 +14,7 @@ std::optional<int> ParseArguments(QCommandLineParser& parser, const char* comman
                                   const char* positionalSyntax, const QStringList& arguments)
 {
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show these options."));
+                                  Vrnl::tr("Show these options."));
     parser.addOption(help);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QStringList{QStringLiteral("vrnl")} + arguments))
@@ -23,7 +23,9 @@ std::optional<int> ParseArguments(QCommandLineParser& parser, const char* comman
         // Qt's own usage line names the program only; ours names the command too.
         QString text = parser.helpText();
         text = text.mid(text.indexOf(QLatin1Char('\n')) + 1);
-        std::printf("Usage: vrnl %s [options] %s\n%s", command, positionalSyntax, qPrintable(text));
+        const QString usage =
+            Vrnl::tr("Usage: vrnl %1 [options] %2").arg(QLatin1String(command), QLatin1String(positionalSyntax));
+        std::printf("%s\n%s", qPrintable(usage), qPrintable(text));
         return kExitSuccess;
     }
     return std::nullopt;
@@ -42,8 +44,16 @@ int Fail(const char* command, const QString& message, int status)
 int UsageError(const char* command, const QString& message)
 {
     Fail(command, message, kExitUsage);
-    std::fprintf(stderr, "Try 'vrnl %s --help'.\n", command);
+    std::fprintf(stderr, "%s\n", qPrintable(Vrnl::tr("Try 'vrnl %1 --help'.").arg(QLatin1String(command))));
     return kExitUsage;
+}
+
+QCommandLineOption MonochromeOption()
+{
+    return {QStringLiteral("monochrome"),
+            Vrnl::tr("Print in one ink: 1 or the 1st colour's name (e.g. Black), 2 or the 2nd colour's "
+                     "name (e.g. Red)."),
+            QStringLiteral("1|2|COLOUR")};
 }
 
 std::optional<std::int64_t> ParseNumber(const QString& text)
@@ -92,18 +102,20 @@ std::optional<std::uint32_t> ParseColourName(const QString& name)
 
 QString ImageResultText(int code)
 {
-    const char* text = "the conversion failed";
+    const char* text = QT_TRANSLATE_NOOP("vrnl", "the conversion failed");
     switch (code) {
-    case ERR_SOURCE: text = "the source is not a .bmp, .rle or .jpg picture"; break;
-    case ERR_PARAMS: text = "a conversion setting is out of range"; break;
-    case ERR_OUTPUT: text = "no output file was given"; break;
-    case ERR_MEMORY: text = "not enough memory"; break;
-    case ERR_WRITE: text = "cannot create the output file"; break;
-    case ERR_FORMAT: text = "cannot read the source picture"; break;
-    case ERR_TEMP: text = "cannot decode the JPEG picture, or there is no temporary folder"; break;
+    case ERR_SOURCE: text = QT_TRANSLATE_NOOP("vrnl", "the source is not a .bmp, .rle or .jpg picture"); break;
+    case ERR_PARAMS: text = QT_TRANSLATE_NOOP("vrnl", "a conversion setting is out of range"); break;
+    case ERR_OUTPUT: text = QT_TRANSLATE_NOOP("vrnl", "no output file was given"); break;
+    case ERR_MEMORY: text = QT_TRANSLATE_NOOP("vrnl", "not enough memory"); break;
+    case ERR_WRITE: text = QT_TRANSLATE_NOOP("vrnl", "cannot create the output file"); break;
+    case ERR_FORMAT: text = QT_TRANSLATE_NOOP("vrnl", "cannot read the source picture"); break;
+    case ERR_TEMP:
+        text = QT_TRANSLATE_NOOP("vrnl", "cannot decode the JPEG picture, or there is no temporary folder");
+        break;
     default: break;
     }
-    return QStringLiteral("%1 (%2)").arg(QLatin1String(text)).arg(code);
+    return QStringLiteral("%1 (%2)").arg(Vrnl::tr(text)).arg(code);
 }
 
 std::optional<QString> SourceFileProblem(const QString& path)

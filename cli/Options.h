@@ -3,6 +3,7 @@
 // the value syntaxes (numbers, number lists, colour names), and reporting failures.
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,12 @@
 #include <vector>
 
 namespace vrn::cli {
+
+// Texts people read, in the language of the run: Vrnl::tr("..."), one catalogue context for
+// the whole of vrnl.
+struct Vrnl {
+    Q_DECLARE_TR_FUNCTIONS(vrnl)
+};
 
 constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;  // the operation ran and failed
@@ -27,6 +34,9 @@ std::optional<int> ParseArguments(QCommandLineParser& parser, const char* comman
 int Fail(const char* command, const QString& message, int status = kExitFailure);
 // A usage error with a hint to --help; returns kExitUsage.
 int UsageError(const char* command, const QString& message);
+
+// --monochrome, one text for every command that takes it.
+QCommandLineOption MonochromeOption();
 
 // Decimal, or hexadecimal with a "0x" prefix.
 std::optional<std::int64_t> ParseNumber(const QString& text);

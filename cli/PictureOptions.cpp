@@ -14,14 +14,6 @@
 
 namespace vrn::cli {
 
-QCommandLineOption MonochromeOption()
-{
-    return {QStringLiteral("monochrome"),
-            QStringLiteral("Print in one ink: 1 or the 1st colour's name (e.g. Black), 2 or the 2nd colour's "
-                           "name (e.g. Red)."),
-            QStringLiteral("1|2|COLOUR")};
-}
-
 std::optional<QString> ReadMonochrome(const QCommandLineParser& parser, const QCommandLineOption& option,
                                       ToolState& state, int& inkIndex)
 {
@@ -37,8 +29,8 @@ std::optional<QString> ReadMonochrome(const QCommandLineParser& parser, const QC
         QStringList names;
         for (const std::string& ink : inks)
             names << QString::fromStdString(ink);
-        return QStringLiteral("--monochrome wants an ink of the printer, %1 or %2, not '%3'")
-            .arg(inks.size() == 1 ? QStringLiteral("1") : QStringLiteral("1 or 2"), names.join(QStringLiteral(", ")),
+        return Vrnl::tr("--monochrome wants an ink of the printer, %1 or %2, not '%3'")
+            .arg(inks.size() == 1 ? QStringLiteral("1") : Vrnl::tr("1 or 2"), names.join(QStringLiteral(", ")),
                  value);
     }
     state.monochrome = 1;
@@ -62,7 +54,7 @@ std::optional<QString> ApplyPictureOptions(const QCommandLineParser& parser, con
             if (QString::fromStdString(definition.paperWidthItems[i]).compare(item, Qt::CaseInsensitive) == 0)
                 index = i;
         if (index < 0)
-            return QStringLiteral("the printer has no paper width '%1'").arg(item);
+            return Vrnl::tr("the printer has no paper width '%1'").arg(item);
         definition.paperWidthIndex = index;
     }
     if (parser.isSet(options.resolution)) {
@@ -72,7 +64,7 @@ std::optional<QString> ApplyPictureOptions(const QCommandLineParser& parser, con
             if (definition.resolutions[i] == *dpi)
                 index = i;
         if (index < 0)
-            return QStringLiteral("the printer has no resolution '%1'").arg(parser.value(options.resolution));
+            return Vrnl::tr("the printer has no resolution '%1'").arg(parser.value(options.resolution));
         definition.resolutionIndex = index;
     }
     state.printableWidth = PrintableWidth(definition);
@@ -81,13 +73,13 @@ std::optional<QString> ApplyPictureOptions(const QCommandLineParser& parser, con
     if (parser.isSet(options.method)) {
         const auto method = ParseNumber(parser.value(options.method));
         if (!method || *method < 0 || *method > 2)
-            return QStringLiteral("--method wants 0, 1 or 2");
+            return Vrnl::tr("--method wants 0, 1 or 2");
         state.params.method = static_cast<std::int32_t>(*method);
     }
     if (parser.isSet(options.levels)) {
         const auto levels = ParseNumberList(parser.value(options.levels), 3);
         if (!levels || std::any_of(levels->begin(), levels->end(), [](std::int64_t l) { return l < 1 || l > 5; }))
-            return QStringLiteral("--levels wants three levels from 1 to 5");
+            return Vrnl::tr("--levels wants three levels from 1 to 5");
         state.params.redLevel = static_cast<std::int32_t>((*levels)[0]);
         state.params.greenLevel = static_cast<std::int32_t>((*levels)[1]);
         state.params.blueLevel = static_cast<std::int32_t>((*levels)[2]);
@@ -98,9 +90,9 @@ std::optional<QString> ApplyPictureOptions(const QCommandLineParser& parser, con
     TakeColoursFromDefinition(state, monochromeIndex);
 
     if (!QFileInfo(source).isFile())
-        return QStringLiteral("no such file: %1").arg(source);
+        return Vrnl::tr("no such file: %1").arg(source);
     if (!BuildTemporaryPaths(state))
-        return QStringLiteral("no private temporary folder");
+        return Vrnl::tr("no private temporary folder");
     return TakeSource(source, state, monochromeIndex);
 }
 
@@ -109,7 +101,7 @@ std::optional<QString> TakeSource(const QString& source, ToolState& state, int m
     state.sourcePath = LocalPath(source).toStdString();
     state.sourceType = ImgFileType(state.sourcePath.c_str());
     if (state.sourceType < 0)
-        return QStringLiteral("SOURCE is a .bmp, .rle, .jpg or .qlf file");
+        return Vrnl::tr("SOURCE is a .bmp, .rle, .jpg or .qlf file");
     if (state.sourceType == IMG_FILE_LOGO) {
         if (!LoadLogoObjects(state))
             return QString();
@@ -130,11 +122,11 @@ int RunPictureCommand(const char* command, const char* syntax, const QStringList
     pictureOptions.addTo(parser);
     parser.addOptions(extraOptions);
     parser.addPositionalArgument(QStringLiteral("SOURCE"),
-                                 QStringLiteral("A .bmp, .rle or .jpg picture, or a .qlf logo file."));
+                                 Vrnl::tr("A .bmp, .rle or .jpg picture, or a .qlf logo file."));
     if (auto status = ParseArguments(parser, command, syntax, arguments))
         return *status;
     if (parser.positionalArguments().size() != 1)
-        return UsageError(command, QStringLiteral("give exactly one SOURCE"));
+        return UsageError(command, Vrnl::tr("give exactly one SOURCE"));
     ToolState state;
     SetToolDefaults(state);
     if (auto error = ApplyPrinterOptions(parser, printerOptions, state))

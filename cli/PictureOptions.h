@@ -2,6 +2,8 @@
 // The conversion options of vrnl's printer subcommands that prepare a picture (register,
 // testprint): the main dialog's controls as options, and the source set into the tool state.
 
+#include "cli/Options.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
@@ -15,9 +17,6 @@ struct ToolState;
 
 namespace vrn::cli {
 
-// --monochrome, one text for every command that takes it.
-QCommandLineOption MonochromeOption();
-
 // --monochrome when it is given: ticks the state's Monochrome box and sets `inkIndex` to the
 // selected model's ink it names (0 the 1st colour, 1 the 2nd), by number or by colour name. An
 // error text when the model has no such ink.
@@ -25,17 +24,17 @@ std::optional<QString> ReadMonochrome(const QCommandLineParser& parser, const QC
                                       ToolState& state, int& inkIndex);
 
 struct PictureOptions {
-    QCommandLineOption fit{QStringLiteral("fit"), QStringLiteral("Fit the picture to the paper's width.")};
+    QCommandLineOption fit{QStringLiteral("fit"), Vrnl::tr("Fit the picture to the paper's width.")};
     QCommandLineOption method{QStringLiteral("method"),
-                              QStringLiteral("0 grey levels, 1 ordered dither, 2 error diffusion (default 0)."),
+                              Vrnl::tr("0 grey levels, 1 ordered dither, 2 error diffusion (default 0)."),
                               QStringLiteral("0|1|2")};
     QCommandLineOption levels{QStringLiteral("levels"),
-                              QStringLiteral("Tone levels 1..5 of red, green, blue (default 3,3,3)."),
+                              Vrnl::tr("Tone levels 1..5 of red, green, blue (default 3,3,3)."),
                               QStringLiteral("R,G,B")};
     QCommandLineOption monochrome = MonochromeOption();
-    QCommandLineOption paper{QStringLiteral("paper"), QStringLiteral("Paper width item, e.g. 80mm."),
+    QCommandLineOption paper{QStringLiteral("paper"), Vrnl::tr("Paper width item, e.g. 80mm."),
                              QStringLiteral("ITEM")};
-    QCommandLineOption resolution{QStringLiteral("resolution"), QStringLiteral("Resolution in dpi."),
+    QCommandLineOption resolution{QStringLiteral("resolution"), Vrnl::tr("Resolution in dpi."),
                                   QStringLiteral("DPI")};
 
     void addTo(QCommandLineParser& parser) const;

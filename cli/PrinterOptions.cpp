@@ -78,7 +78,7 @@ std::optional<QString> ApplyPrinterOptions(const QCommandLineParser& parser, con
     state.definitions.clear();
     if (parser.isSet(options.defs) || parser.isSet(options.printer)) {
         if (LoadPrinterDefinitions(state.definitions, parser.value(options.defs).toStdString()) == 0)
-            return QStringLiteral("no printer definition files found");
+            return Vrnl::tr("no printer definition files found");
     } else {
         state.definitions.push_back(FallbackDefinition());
     }
@@ -91,7 +91,7 @@ std::optional<QString> ApplyPrinterOptions(const QCommandLineParser& parser, con
             if (QString::fromStdString(state.definitions[i].name).compare(name, Qt::CaseInsensitive) == 0)
                 state.selectedDefinition = i;
         if (state.selectedDefinition < 0)
-            return QStringLiteral("no printer definition named '%1'").arg(name);
+            return Vrnl::tr("no printer definition named '%1'").arg(name);
     }
     PrinterDefinition& definition = state.definition();
 
@@ -99,7 +99,7 @@ std::optional<QString> ApplyPrinterOptions(const QCommandLineParser& parser, con
     QString portItem = parser.value(options.port);
     if (parser.isSet(options.host)) {
         if (!SetNetworkAddress(ports, parser.value(options.host).toStdString()))
-            return QStringLiteral("--host wants HOST or HOST:PORT, not '%1'").arg(parser.value(options.host));
+            return Vrnl::tr("--host wants HOST or HOST:PORT, not '%1'").arg(parser.value(options.host));
         if (portItem.isEmpty())
             portItem = QStringLiteral("NET");
     }
@@ -126,7 +126,7 @@ std::optional<QString> ApplyPrinterOptions(const QCommandLineParser& parser, con
     if (parser.isSet(options.baud)) {
         const auto baud = ParseNumber(parser.value(options.baud));
         if (!baud || *baud <= 0 || *baud > 1000000)
-            return QStringLiteral("--baud wants a speed, not '%1'").arg(parser.value(options.baud));
+            return Vrnl::tr("--baud wants a speed, not '%1'").arg(parser.value(options.baud));
         definition.baudRates.push_back(static_cast<int>(*baud));
         definition.baudRateIndex = definition.baudRateCount() - 1;
     }
@@ -167,13 +167,13 @@ std::optional<int> ParsePrinterCommand(const char* command, const char* syntax, 
     options.addTo(parser);
     rolloutOptions.addTo(parser);
     if (positionalCount > 0)
-        parser.addPositionalArgument(QStringLiteral("KEY"), QStringLiteral("The two-character NV graphics key."));
+        parser.addPositionalArgument(QStringLiteral("KEY"), Vrnl::tr("The two-character NV graphics key."));
     if (auto status = ParseArguments(parser, command, syntax, arguments))
         return status;
     line.positional = parser.positionalArguments();
     if (line.positional.size() != positionalCount)
-        return UsageError(command, positionalCount == 0 ? QStringLiteral("takes no arguments")
-                                                        : QStringLiteral("give exactly one KEY"));
+        return UsageError(command, positionalCount == 0 ? Vrnl::tr("takes no arguments")
+                                                        : Vrnl::tr("give exactly one KEY"));
     SetToolDefaults(line.state);
     if (auto error = ApplyPrinterOptions(parser, options, line.state))
         return UsageError(command, *error);

@@ -2,6 +2,8 @@
 // The options every printer subcommand of vrnl shares: which printer model (definition files),
 // which port item, and where that port leads on this machine (--device, --host, --queue).
 
+#include "cli/Options.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QJsonObject>
@@ -25,30 +27,30 @@ namespace vrn::cli {
 
 struct PrinterOptions {
     QCommandLineOption defs{QStringLiteral("defs"),
-                            QStringLiteral("Folder of the printer definition files (*.DEF)."), QStringLiteral("DIR")};
+                            Vrnl::tr("Folder of the printer definition files (*.DEF)."), QStringLiteral("DIR")};
     QCommandLineOption printer{QStringLiteral("printer"),
-                               QStringLiteral("Printer model by its definition name (default: the first)."),
+                               Vrnl::tr("Printer model by its definition name (default: the first)."),
                                QStringLiteral("NAME")};
     QCommandLineOption port{QStringLiteral("port"),
-                            QStringLiteral("Port item: COMn, LPT1, NET or Veltrodriver (default: the "
-                                           "definition's, or COM1)."),
+                            Vrnl::tr("Port item: COMn, LPT1, NET or Veltrodriver (default: the "
+                                     "definition's, or COM1)."),
                             QStringLiteral("ITEM")};
     QCommandLineOption device{QStringLiteral("device"),
-                              QStringLiteral("Device the serial or parallel port item opens, e.g. /dev/ttyUSB0 "
-                                             "or the virtual printer's link."),
+                              Vrnl::tr("Device the serial or parallel port item opens, e.g. /dev/ttyUSB0 "
+                                       "or the virtual printer's link."),
                               QStringLiteral("PATH")};
     QCommandLineOption host{QStringLiteral("host"),
-                            QStringLiteral("Network printer address (implies --port NET; default port 9100)."),
+                            Vrnl::tr("Network printer address (implies --port NET; default port 9100)."),
                             QStringLiteral("HOST:PORT")};
     QCommandLineOption queue{QStringLiteral("queue"),
-                             QStringLiteral("Print queue of a Veltrodriver port."), QStringLiteral("NAME")};
+                             Vrnl::tr("Print queue of a Veltrodriver port."), QStringLiteral("NAME")};
     QCommandLineOption monitor{QStringLiteral("monitor-library"),
-                               QStringLiteral("Status-monitor library a Veltrodriver port loads."),
+                               Vrnl::tr("Status-monitor library a Veltrodriver port loads."),
                                QStringLiteral("FILE")};
-    QCommandLineOption baud{QStringLiteral("baud"), QStringLiteral("Serial speed (default: the definition's)."),
+    QCommandLineOption baud{QStringLiteral("baud"), Vrnl::tr("Serial speed (default: the definition's)."),
                             QStringLiteral("BPS")};
     QCommandLineOption retryBusy{QStringLiteral("retry-busy"),
-                                 QStringLiteral("Keep retrying while the printer is busy instead of giving up.")};
+                                 Vrnl::tr("Keep retrying while the printer is busy instead of giving up.")};
 
     void addTo(QCommandLineParser& parser) const;
 };

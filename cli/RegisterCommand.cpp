@@ -48,14 +48,14 @@ int RegisterOnPrinters(ToolState& state, const QString& keyText, HeldKey heldKey
 
 int RunRegister(const QStringList& arguments)
 {
-    const QCommandLineOption key(QStringLiteral("key"), QStringLiteral("The two-character NV graphics key."),
+    const QCommandLineOption key(QStringLiteral("key"), Vrnl::tr("The two-character NV graphics key."),
                                  QStringLiteral("XY"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write a command file instead of registering in the printer."),
+                                    Vrnl::tr("Write a command file instead of registering in the printer."),
                                     QStringLiteral("OUT.bin"));
     const QCommandLineOption replace(QStringLiteral("replace"),
-                                     QStringLiteral("Delete the graphics a printer holds under the key first, "
-                                                    "instead of refusing the key."));
+                                     Vrnl::tr("Delete the graphics a printer holds under the key first, "
+                                              "instead of refusing the key."));
     const PrinterOptions printerOptions;
     const RolloutOptions rolloutOptions;
     return RunPictureCommand(
@@ -63,7 +63,7 @@ int RunRegister(const QStringList& arguments)
         {key, output, replace, rolloutOptions.hosts, rolloutOptions.jobs, rolloutOptions.report},
         [&](const QCommandLineParser& parser, ToolState& state) {
             if (!parser.isSet(key))
-                return UsageError(kCommand, QStringLiteral("--key XY is required"));
+                return UsageError(kCommand, Vrnl::tr("--key XY is required"));
             const HeldKey heldKey = parser.isSet(replace) ? HeldKey::Replace : HeldKey::Refuse;
             std::optional<RolloutPlan> plan;
             if (auto error = ReadRolloutPlan(parser, rolloutOptions, printerOptions, plan))
@@ -71,7 +71,7 @@ int RunRegister(const QStringList& arguments)
             if (!plan)
                 return RegisterUnderKey(state, parser.value(key), parser.value(output), heldKey);
             if (parser.isSet(output))
-                return UsageError(kCommand, QStringLiteral("-o writes one command file; it does not go with --hosts"));
+                return UsageError(kCommand, Vrnl::tr("-o writes one command file; it does not go with --hosts"));
             return RegisterOnPrinters(state, parser.value(key), heldKey, *plan);
         });
 }

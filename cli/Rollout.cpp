@@ -149,7 +149,7 @@ std::optional<QString> ReadHostsFile(const QString& path, int defaultPort, std::
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QStringLiteral("cannot read the printer list %1").arg(path);
+        return Vrnl::tr("cannot read the printer list %1").arg(path);
     printers.clear();
     int lineNumber = 0;
     while (!file.atEnd()) {
@@ -160,12 +160,12 @@ std::optional<QString> ReadHostsFile(const QString& path, int defaultPort, std::
             continue;
         NetworkPrinter printer;
         if (!ParseHostLine(line, defaultPort, printer))
-            return QStringLiteral("%1:%2: \"%3\" is not HOST or HOST:PORT").arg(path).arg(lineNumber).arg(line);
+            return Vrnl::tr("%1:%2: \"%3\" is not HOST or HOST:PORT").arg(path).arg(lineNumber).arg(line);
         if (std::find(printers.begin(), printers.end(), printer) == printers.end())
             printers.push_back(printer);
     }
     if (printers.empty())
-        return QStringLiteral("the printer list %1 names no printer").arg(path);
+        return Vrnl::tr("the printer list %1 names no printer").arg(path);
     return std::nullopt;
 }
 
@@ -175,13 +175,13 @@ std::optional<QString> ReadRolloutPlan(const QCommandLineParser& parser, const R
     plan.reset();
     if (!parser.isSet(options.hosts)) {
         if (parser.isSet(options.jobs) || parser.isSet(options.report))
-            return QStringLiteral("--jobs and --report go with --hosts");
+            return Vrnl::tr("--jobs and --report go with --hosts");
         return std::nullopt;
     }
     for (const QCommandLineOption* elsewhere :
          {&printerOptions.port, &printerOptions.device, &printerOptions.host, &printerOptions.queue})
         if (parser.isSet(*elsewhere))
-            return QStringLiteral("--hosts lists network printers; it does not go with --%1")
+            return Vrnl::tr("--hosts lists network printers; it does not go with --%1")
                 .arg(elsewhere->names().constFirst());
     RolloutPlan made;
     if (auto error = ReadHostsFile(parser.value(options.hosts), CurrentPortSettings().networkPort, made.printers))
@@ -189,7 +189,7 @@ std::optional<QString> ReadRolloutPlan(const QCommandLineParser& parser, const R
     if (parser.isSet(options.jobs)) {
         const auto jobs = ParseNumber(parser.value(options.jobs));
         if (!jobs || *jobs < 1 || *jobs > kMaxJobs)
-            return QStringLiteral("--jobs wants a number from 1 to %1").arg(kMaxJobs);
+            return Vrnl::tr("--jobs wants a number from 1 to %1").arg(kMaxJobs);
         made.jobs = static_cast<int>(*jobs);
     } else {
         made.jobs = kDefaultJobs;
@@ -225,7 +225,9 @@ int RunRollout(const char* command, const RolloutPlan& plan, const PortRequest& 
     const auto done = static_cast<int>(
         std::count_if(results.begin(), results.end(), [](const PrinterResult& r) { return r.outcome.ok; }));
     const int failed = static_cast<int>(count) - done;
-    std::printf("%d printer%s: %d done, %d failed\n", static_cast<int>(count), count == 1 ? "" : "s", done, failed);
+    const QString summary = count == 1 ? Vrnl::tr("%1 printer: %2 done, %3 failed")
+                                       : Vrnl::tr("%1 printers: %2 done, %3 failed");
+    std::printf("%s\n", qPrintable(summary.arg(count).arg(done).arg(failed)));
     std::fflush(stdout);
 
     int status = failed == 0 ? kExitSuccess : kExitFailure;
@@ -239,7 +241,7 @@ int RunRollout(const char* command, const RolloutPlan& plan, const PortRequest& 
         report.insert(QStringLiteral("done"), done);
         report.insert(QStringLiteral("failed"), failed);
         if (!WriteReport(plan.reportPath, report))
-            status = Fail(command, QStringLiteral("cannot write the report %1").arg(plan.reportPath));
+            status = Fail(command, Vrnl::tr("cannot write the report %1").arg(plan.reportPath));
     }
     return status;
 }

@@ -4,6 +4,8 @@
 // Every printer is worked on by one thread with its own port, its own message sink and its
 // own copy of what it sends; nothing a printer's work touches is shared with another's.
 
+#include "cli/Options.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QJsonObject>
@@ -24,14 +26,14 @@ struct PrinterOptions;
 
 struct RolloutOptions {
     QCommandLineOption hosts{QStringLiteral("hosts"),
-                             QStringLiteral("Do it on every network printer listed in FILE: one HOST[:PORT] a "
-                                            "line, # starts a comment."),
+                             Vrnl::tr("Do it on every network printer listed in FILE: one HOST[:PORT] a "
+                                      "line, # starts a comment."),
                              QStringLiteral("FILE")};
     QCommandLineOption jobs{QStringLiteral("jobs"),
-                            QStringLiteral("With --hosts: how many printers are worked on at once (default 8)."),
+                            Vrnl::tr("With --hosts: how many printers are worked on at once (default 8)."),
                             QStringLiteral("N")};
     QCommandLineOption report{QStringLiteral("report"),
-                              QStringLiteral("With --hosts: also write every printer's result to FILE.json."),
+                              Vrnl::tr("With --hosts: also write every printer's result to FILE.json."),
                               QStringLiteral("FILE.json")};
 
     void addTo(QCommandLineParser& parser) const;

@@ -34,7 +34,7 @@ bool ReadCount(const QCommandLineParser& parser, const QCommandLineOption& optio
         return true;
     const auto number = ParseNumber(parser.value(option));
     if (!number || *number < minimum || *number > INT32_MAX) {
-        error = QStringLiteral("--%1 wants a number from %2, not '%3'")
+        error = Vrnl::tr("--%1 wants a number from %2, not '%3'")
                     .arg(option.names().last())
                     .arg(minimum)
                     .arg(parser.value(option));
@@ -50,28 +50,29 @@ int RunSimulate(const QStringList& arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption capacity(QStringLiteral("capacity"),
-                                      QStringLiteral("NV graphics memory in bytes (default 393216)."), QStringLiteral("N"));
+                                      Vrnl::tr("NV graphics memory in bytes (default 393216)."), QStringLiteral("N"));
     const QCommandLineOption link(QStringLiteral("link"),
-                                  QStringLiteral("Also make PATH a link to the pseudo-terminal."), QStringLiteral("PATH"));
+                                  Vrnl::tr("Also make PATH a link to the pseudo-terminal."), QStringLiteral("PATH"));
     const QCommandLineOption listen(QStringLiteral("listen"),
-                                    QStringLiteral("Listen on TCP instead of a pseudo-terminal (port 0: any free one)."),
+                                    Vrnl::tr("Listen on TCP instead of a pseudo-terminal (port 0: any free one)."),
                                     QStringLiteral("HOST:PORT"));
     const QCommandLineOption keysPerBlock(QStringLiteral("keys-per-block"),
-                                          QStringLiteral("Keys in one key list block (default 20)."), QStringLiteral("N"));
+                                          Vrnl::tr("Keys in one key list block (default 20)."), QStringLiteral("N"));
     const QCommandLineOption render(QStringLiteral("render"),
-                                    QStringLiteral("Write every print as a PNG picture into DIR."), QStringLiteral("DIR"));
+                                    Vrnl::tr("Write every print as a PNG picture into DIR."), QStringLiteral("DIR"));
     const QCommandLineOption byteDelay(QStringLiteral("byte-delay-ms"),
-                                       QStringLiteral("Pause before each reply byte, like a slow printer."), QStringLiteral("MS"));
-    const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Never reply."));
+                                       Vrnl::tr("Pause before each reply byte, like a slow printer."),
+                                       QStringLiteral("MS"));
+    const QCommandLineOption silent(QStringLiteral("silent"), Vrnl::tr("Never reply."));
     const QCommandLineOption vanishAfter(QStringLiteral("vanish-after"),
-                                         QStringLiteral("End after receiving N bytes, like a printer switched off "
-                                                        "in the middle of a job."),
+                                         Vrnl::tr("End after receiving N bytes, like a printer switched off "
+                                                  "in the middle of a job."),
                                          QStringLiteral("N"));
     parser.addOptions({capacity, link, listen, keysPerBlock, render, byteDelay, silent, vanishAfter});
     if (auto status = ParseArguments(parser, kCommand, "", arguments))
         return *status;
     if (!parser.positionalArguments().isEmpty())
-        return UsageError(kCommand, QStringLiteral("takes no arguments"));
+        return UsageError(kCommand, Vrnl::tr("takes no arguments"));
 
     VirtualPrinterOptions options;
     QString error;
@@ -83,7 +84,7 @@ int RunSimulate(const QStringList& arguments)
     options.silent = parser.isSet(silent);
     options.renderDirectory = parser.value(render).toStdString();
     if (parser.isSet(render) && !QDir().mkpath(parser.value(render)))
-        return Fail(kCommand, QStringLiteral("cannot create %1").arg(parser.value(render)));
+        return Fail(kCommand, Vrnl::tr("cannot create %1").arg(parser.value(render)));
 
     VirtualPrinter printer(options);
     std::string failure;
@@ -92,7 +93,7 @@ int RunSimulate(const QStringList& arguments)
         const int colon = address.lastIndexOf(QLatin1Char(':'));
         const auto port = ParseNumber(address.mid(colon + 1));
         if (colon <= 0 || !port || *port < 0 || *port > 65535)
-            return UsageError(kCommand, QStringLiteral("--listen wants HOST:PORT, not '%1'").arg(address));
+            return UsageError(kCommand, Vrnl::tr("--listen wants HOST:PORT, not '%1'").arg(address));
         const int bound = printer.listenTcp(address.left(colon).toStdString(), static_cast<int>(*port), failure);
         if (bound == 0)
             return Fail(kCommand, QString::fromStdString(failure));

@@ -1,8 +1,9 @@
 # The Debian package (scripts/package): everything the install rules put under the prefix.
 # Its dependencies are the packages of the shared libraries the programs link (found by
 # dpkg-shlibdeps), plus what no program links but every one needs at run time: the fonts that
-# logo texts are drawn with and Qt's platform plugins (the windows, and the off-screen one
-# vrnl draws texts with).
+# logo texts are drawn with (IPA Gothic is also the Japanese windows' font), Qt's platform
+# plugins (the windows, and the off-screen one vrnl draws texts with) and Qt's own Japanese
+# catalogue for its standard buttons and dialogs.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vrnl)
 set(CPACK_PACKAGE_VENDOR VARNO)
@@ -18,6 +19,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libvrnlogo comes with the package: shlibs for it, and ldconfig run when it is installed.
+# vrnl's commands module has no soname on purpose (only vrnl loads it, by its path), so CPack
+# notes that it stays out of the shlibs file.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-liberation2, fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-qpa-plugins, qt6-translations-l10n")
 include(CPack)

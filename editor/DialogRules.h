@@ -5,6 +5,8 @@
 // logo is proposed with, the text rotation field, and the sizes of an inserted picture and of
 // its preview.
 
+#include "imaging/Bitmap.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -56,6 +58,15 @@ QString RotationText(std::int32_t escapement);
 // The escapement (tenths of a degree) an entered rotation gives: a number from 0 to 359,
 // optionally followed by the unit word as RotationText shows it; none for anything else.
 std::optional<std::int32_t> EscapementFromText(const QString& text);
+
+// What Image Property shows and returns: the one selected image's picture (null for several
+// or none: the preview stays empty), the drawing mode (0 overwrite, 1 transparency, -1 when
+// the selected images differ and the user chooses none), and "&Fit to sheet".
+struct ImagePropertyValues {
+    const Bitmap* picture = nullptr;
+    int drawingMode = 0;
+    bool fitToSheet = false;
+};
 
 // Sizes of an inserted picture.
 struct PictureSize {

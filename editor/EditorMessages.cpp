@@ -1,10 +1,12 @@
 #include "editor/EditorMessages.h"
 
+#include "logo/LogoMessages.h"
+
 #include <QCoreApplication>
 
 namespace vrn {
 
-const char* EditorCaption() { return "VARNO QX Color LOGO Editor"; }
+const char* EditorCaption() { return kEditorCaption; }
 
 MessageAnswer ShowEditorMessage(const QString& text, MessageIcon icon)
 {
@@ -12,6 +14,16 @@ MessageAnswer ShowEditorMessage(const QString& text, MessageIcon icon)
     message.text = text.toStdString();
     message.caption = EditorCaption();
     message.icon = icon;
+    return ShowMessageText(message);
+}
+
+MessageAnswer AskEditorQuestion(const QString& text, MessageButtons buttons)
+{
+    Message message;
+    message.text = text.toStdString();
+    message.caption = EditorCaption();
+    message.icon = MessageIcon::Question;
+    message.buttons = buttons;
     return ShowMessageText(message);
 }
 

@@ -13,6 +13,8 @@ const char* EditorCaption();
 
 // Shows `text` with the editor's caption; warnings use the exclamation icon.
 MessageAnswer ShowEditorMessage(const QString& text, MessageIcon icon = MessageIcon::Exclamation);
+// A question with the editor's caption and the given buttons.
+MessageAnswer AskEditorQuestion(const QString& text, MessageButtons buttons);
 
 // "Invalid file name.  Input a proper name."
 QString InvalidFileNameText();

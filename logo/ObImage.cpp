@@ -2,8 +2,8 @@
 
 #include "imaging/BmpConvert.h"
 #include "imaging/Rotate.h"
+#include "logo/LogoMessages.h"
 #include "platform/Endian.h"
-#include "platform/MessageSink.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,11 +12,12 @@
 namespace vrn {
 namespace {
 
-constexpr char kEditorCaption[] = "VARNO QX Color LOGO Editor";
-constexpr char kUnreadableImage[] =
-    "The specified image file cannot be read.\nThe file may be corrupted, or the image format "
-    "may not be supported.";
-constexpr char kInsufficientMemory[] = "Insufficient Memory.  Please increase Virtual Memory.";
+constexpr const char* kUnreadableImage =
+    QT_TRANSLATE_NOOP("EditorMessages",
+                      "The specified image file cannot be read.\nThe file may be corrupted, or the image format "
+                      "may not be supported.");
+constexpr const char* kInsufficientMemory =
+    QT_TRANSLATE_NOOP("EditorMessages", "Insufficient Memory.  Please increase Virtual Memory.");
 constexpr int kDrawOutOfMemory = 8;
 // A compressed picture's header can claim any size in a few bytes; more pixels than this
 // count as memory that cannot be had rather than gigabytes reserved for a lie.
@@ -114,7 +115,7 @@ LoadResult CObImage::Serialize(ArchiveReader& in)
     Bitmap picture = ByteBlock::allocate(size);
     if (!picture) {
         in.take(size);
-        ShowMessageText({kUnreadableImage, kEditorCaption, MessageIcon::Stop, MessageButtons::Ok});
+        ShowLogoMessage(kUnreadableImage, MessageIcon::Stop);
         return LoadResult::OutOfMemory;
     }
     in.read(picture.data(), size);
@@ -184,8 +185,7 @@ int CObImage::Draw(const DrawDevice& device)
     bool outOfMemory = false;
     const QImage image = PictureToImage(rotated_ ? rotated_ : picture_, &outOfMemory);
     if (outOfMemory) {
-        ShowMessageText(
-            {kInsufficientMemory, kEditorCaption, MessageIcon::Exclamation, MessageButtons::Ok});
+        ShowLogoMessage(kInsufficientMemory, MessageIcon::Exclamation);
         return kDrawOutOfMemory;
     }
     StretchPicture(*device.surface, image, device.mapping.toDevice(rect_.left, rect_.top),

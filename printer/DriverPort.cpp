@@ -3,6 +3,8 @@
 #include "platform/MessageSink.h"
 #include "printer/PortSettings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -18,8 +20,8 @@ constexpr const char* kDocumentName = "logo tool document";
 void ShowMonitorMissing()
 {
     Message message;
-    message.text = kMonitorMissingText;
-    message.caption = "ERROR";
+    message.text = QCoreApplication::translate("DriverPort", kMonitorMissingText).toStdString();
+    message.caption = QCoreApplication::translate("DriverPort", "ERROR").toStdString();
     message.icon = MessageIcon::Stop;
     ShowMessageText(message);
 }

@@ -5,6 +5,8 @@
 #include "printer/PrinterPort.h"
 #include "printer/StatusMonitorApi.h"
 
+#include <QtGlobal>
+
 namespace vrn {
 
 class DriverPort : public PrinterPort {
@@ -39,6 +41,7 @@ private:
 };
 
 // The text shown when the status-monitor library cannot be loaded.
-inline constexpr const char* kMonitorMissingText = "PrnMonAPI is already used or not installed.";
+inline constexpr const char* kMonitorMissingText =
+    QT_TRANSLATE_NOOP("DriverPort", "PrnMonAPI is already used or not installed.");
 
 }  // namespace vrn

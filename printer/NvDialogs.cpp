@@ -6,6 +6,8 @@
 #include "tool/ToolState.h"
 #include "tool/ToolStrings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vrn {
@@ -92,7 +94,10 @@ bool MakeKeyFree(PrinterPort& port, NvKey key, HeldKey heldKey, bool& deleted)
 void ReportReplacedKeyLost(NvKey key)
 {
     Message message;
-    message.text = "The NV graphics \"" + KeyText(key) + "\" were deleted before the registration failed.";
+    message.text = QCoreApplication::translate("NvDialogs",
+                                               "The NV graphics \"%1\" were deleted before the registration failed.")
+                       .arg(QString::fromStdString(KeyText(key)))
+                       .toStdString();
     message.caption = ToolCaption();
     message.icon = MessageIcon::Exclamation;
     ShowMessageText(message);

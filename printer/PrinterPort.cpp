@@ -7,6 +7,8 @@
 #include "tool/ToolState.h"
 #include "tool/ToolStrings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -288,8 +290,8 @@ PrinterPort::PieceResult PrinterPort::writePiece(const std::uint8_t* data, std::
 bool PrinterPort::askWhetherToRetry()
 {
     Message message;
-    message.text = "Printer is busy. Would you retry?";
-    message.caption = "Inquiry";
+    message.text = QCoreApplication::translate("PrinterPort", "Printer is busy. Would you retry?").toStdString();
+    message.caption = QCoreApplication::translate("PrinterPort", "Inquiry").toStdString();
     message.icon = MessageIcon::Question;
     message.buttons = MessageButtons::RetryCancel;
     return ShowMessageText(message) == MessageAnswer::Retry;
@@ -625,8 +627,11 @@ void ShowPortPermissionHint()
         return;
     const char* group = failure.serial ? "dialout" : "lp";
     Message message;
-    message.text = "Permission denied for " + failure.path + ". Add your user to the " + group +
-                   " group (sudo usermod -aG " + group + " $USER), then log in again.";
+    message.text = QCoreApplication::translate("PrinterPort",
+                                               "Permission denied for %1. Add your user to the %2 group "
+                                               "(sudo usermod -aG %2 $USER), then log in again.")
+                       .arg(QString::fromStdString(failure.path), QLatin1String(group))
+                       .toStdString();
     message.caption = ToolCaption();
     message.icon = MessageIcon::Exclamation;
     ShowMessageText(message);

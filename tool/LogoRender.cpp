@@ -3,7 +3,7 @@
 #include "imaging/ImgError.h"
 #include "imaging/ImgFile.h"
 #include "logo/LogoRaster.h"
-#include "tool/BitmapImage.h"
+#include "imaging/qt/BitmapImage.h"
 #include "tool/ToolStrings.h"
 
 #include <algorithm>

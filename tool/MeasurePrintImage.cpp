@@ -3,9 +3,10 @@
 
 #include "platform/Endian.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace vrn {
 namespace {
@@ -97,10 +98,13 @@ std::string MeasurePrintImage(const Bitmap& bitmap, int dpi, const std::uint32_t
     const double pixels = static_cast<double>(h.width) * h.height;
     const double rate1 = pixels > 0 ? static_cast<double>(inks.first) * 100 / pixels : 0.0;
     const double rate2 = pixels > 0 ? static_cast<double>(inks.second) * 100 / pixels : 0.0;
-    char text[256];
-    std::snprintf(text, sizeof text, "Size:%2.2fx%2.2fmm(%dx%ddot), Ink rate:1st=%2.2f%% 2nd=%2.2f%%",
-                  widthMm, heightMm, h.width, h.height, rate1, rate2);
-    return text;
+    const auto fixed2 = [](double value) { return QString::number(value, 'f', 2); };
+    return QCoreApplication::translate("MeasurePrintImage", "Size:%1x%2mm(%3x%4dot), Ink rate:1st=%5% 2nd=%6%")
+        .arg(fixed2(widthMm), fixed2(heightMm))
+        .arg(h.width)
+        .arg(h.height)
+        .arg(fixed2(rate1), fixed2(rate2))
+        .toStdString();
 }
 
 }  // namespace vrn

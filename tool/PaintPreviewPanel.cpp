@@ -1,4 +1,4 @@
-#include "tool/BitmapImage.h"
+#include "imaging/qt/BitmapImage.h"
 #include "tool/Pipeline.h"
 
 #include <QPainter>

@@ -38,11 +38,12 @@ enum ToolStringId : int {
     IDS_PORT_FAILED = 34,
 };
 
-// The text of string `id` (UTF-8); "" for a number the table does not have.
-const char* ToolString(int id);
+// The text of string `id` (UTF-8) in the language of the run; "" for a number the table does
+// not have.
+std::string ToolString(int id);
 
 // "VARNO QX Color LOGO Tool": the caption of every message box of the tool.
-inline const char* ToolCaption() { return ToolString(IDS_CAPTION); }
+inline std::string ToolCaption() { return ToolString(IDS_CAPTION); }
 
 // Shows string `stringId` with the tool's caption and returns the button pressed. The forms
 // with an argument fill the text's one "%s" or "%d" with it.

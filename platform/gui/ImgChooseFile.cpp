@@ -3,6 +3,7 @@
 #include "imaging/ImgFile.h"
 #include "platform/MessageSink.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <strings.h>
@@ -12,7 +13,7 @@
 namespace vrn {
 namespace {
 
-constexpr const char* kRefusalCaption = "File";
+constexpr const char* kRefusalCaption = QT_TRANSLATE_NOOP("ImgChooseFile", "File");
 
 // The zero-separated parts of a text that ImgSplitList has turned "~" into terminators in.
 std::vector<std::string> zeroSeparatedParts(const std::string& text)
@@ -141,7 +142,7 @@ void ImgChooseFileDialog::accept()
     if (!chosen.empty() && !QFileInfo(files.first()).isDir() && !ImgExtensionAccepted(chosen, extensions_)) {
         Message refusal;
         refusal.text = message_;
-        refusal.caption = kRefusalCaption;
+        refusal.caption = QCoreApplication::translate("ImgChooseFile", kRefusalCaption).toStdString();
         refusal.icon = MessageIcon::Exclamation;
         ShowMessageText(refusal);
         return;

@@ -1,11 +1,14 @@
-// What vrnl takes from where it runs: the port devices of the tool's settings file, and a
-// session without a runtime folder.
+// What vrnl takes from where it runs: the port devices of the tool's settings file, a session
+// without a runtime folder, and the libraries and commands module it loads.
 #include "VrnlProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -41,6 +44,100 @@ TEST(RunEnvironment, GuiLayerOnlyForLogoFilesWithoutTheRuntimeFolderNotice)
     EXPECT_FALSE(run.err.contains(QLatin1String("XDG_RUNTIME_DIR"))) << run.err.toStdString();
 }
 
+// The shared objects the dynamic loader opened for a run, from its own report.
+QStringList LoadedObjects(const QStringList& arguments, VrnlRun& run)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    run = Vrnl(arguments, environment);
+    QStringList objects;
+    static const QRegularExpression opened(QStringLiteral("file=(\\S+) \\[0\\];"));
+    for (auto match = opened.globalMatch(run.err); match.hasNext();)
+        objects << QFileInfo(match.next().captured(1)).fileName();
+    return objects;
+}
+
+// A picture conversion (and the help) starts with Qt Core and the processing library alone:
+// Qt's GUI layer, CUPS and D-Bus come with the commands module, which only the commands that
+// need printers or logo files load.
+TEST(RunEnvironment, OnlyPrinterAndLogoCommandsLoadGuiCupsAndDbus)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString picture = QStringLiteral(VRN_SAMPLES_DIR "/logo.jpg");
+    const QString out = dir.filePath(QStringLiteral("out.bmp"));
+    const struct {
+        QStringList arguments;
+        bool loadsModule;
+    } cases[] = {
+        {{"--help"}, false},
+        {{"convert", picture, "-o", out, "--method", "1", "--inks", "2"}, false},
+        {{"convert", QStringLiteral(VRN_SAMPLES_DIR "/logo.bmp"), "-o", out}, false},
+        {{"convert", picture, "-o", out, "--printer", "QX-R5000", "--fit"}, true},
+        {{"convert", QStringLiteral(VRN_SAMPLES_DIR "/logo.qlf"), "-o", out}, true},
+        {{"info", "--help"}, true},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.arguments.join(' ').toStdString();
+        VrnlRun run;
+        const QStringList objects = LoadedObjects(c.arguments, run);
+        EXPECT_EQ(run.exitCode, 0) << what;
+        ASSERT_TRUE(objects.contains(QLatin1String("libQt6Core.so.6"))) << "no loader report for " << what;
+        EXPECT_EQ(objects.contains(QLatin1String("vrnl-commands.so")), c.loadsModule) << what;
+        for (const char* heavy : {"libQt6Gui.so.6", "libcups.so.2", "libdbus-1.so.3"})
+            EXPECT_EQ(objects.contains(QLatin1String(heavy)), c.loadsModule) << heavy << " for " << what;
+    }
+}
+
+// Every command the overview lists answers its --help, those of the commands module too.
+TEST(RunEnvironment, EveryListedCommandRuns)
+{
+    const VrnlRun overview = Vrnl({"--help"});
+    ASSERT_EQ(overview.exitCode, 0);
+    static const QRegularExpression commandLine(QStringLiteral("^  (\\S+) "), QRegularExpression::MultilineOption);
+    QStringList commands;
+    for (auto match = commandLine.globalMatch(overview.out); match.hasNext();)
+        commands << match.next().captured(1);
+    EXPECT_TRUE(commands.contains(QLatin1String("convert")) && commands.contains(QLatin1String("simulate")))
+        << overview.out.toStdString();
+    for (const QString& command : commands) {
+        const VrnlRun help = Vrnl({command, "--help"});
+        EXPECT_EQ(help.exitCode, 0) << command.toStdString() << ": " << help.err.toStdString();
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: vrnl %1 ").arg(command))) << help.out.toStdString();
+    }
+}
+
+// The program alone converts pictures; without its module the printer and logo commands end
+// with a message that names the missing part, not with a crash.
+TEST(RunEnvironment, WithoutTheModuleOnlyPictureConversionsRun)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("bin")));
+    const QString program = dir.filePath(QStringLiteral("bin/vrnl"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VRNL_BINARY), program));
+    const QString out = dir.filePath(QStringLiteral("out.bmp"));
+    const auto runAlone = [&](const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(60000);
+        return VrnlRun{process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+                       QString::fromLocal8Bit(process.readAllStandardError())};
+    };
+
+    const VrnlRun converted = runAlone({"convert", QStringLiteral(VRN_SAMPLES_DIR "/logo.jpg"), "-o", out});
+    EXPECT_EQ(converted.exitCode, 0) << converted.err.toStdString();
+    EXPECT_TRUE(QFile::exists(out));
+
+    for (const QStringList& arguments :
+         {QStringList{"keys", "--help"}, QStringList{"convert", QStringLiteral(VRN_SAMPLES_DIR "/logo.qlf"), "-o", out},
+          QStringList{"convert", QStringLiteral(VRN_SAMPLES_DIR "/logo.jpg"), "-o", out, "--fit"}}) {
+        const VrnlRun run = runAlone(arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String("vrnl-commands.so"))) << run.err.toStdString();
+    }
+}
+
 // The serial port item leads where the tool's settings file says; --device overrides it for
 // one run without changing the file.
 TEST(RunEnvironment, SerialDeviceComesFromTheToolSettings)
@@ -72,6 +169,47 @@ TEST(RunEnvironment, SerialDeviceComesFromTheToolSettings)
 
     simulator.terminate();
     EXPECT_TRUE(simulator.waitForFinished(10000));
+}
+
+
+// The language follows the locale for messages, and VRN_LANG overrides it for one run: the
+// usage, a usage error and a printer that cannot be reached all speak it.
+TEST(RunEnvironment, MessagesInTheLanguageOfTheLocaleUnlessVrnLangSaysOtherwise)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString device = dir.filePath(QStringLiteral("no-such-device"));
+    struct Case {
+        const char* lang;
+        const char* vrnLang;  // nullptr: not set
+        const char* usage;
+        const char* usageError;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"ja_JP.UTF-8", nullptr, "使い方: vrnl コマンド [オプション]", "'vrnl info --help' を実行してください。",
+         "プリンタポートを開けませんでした。"},
+        {"en_US.UTF-8", "ja", "使い方: vrnl コマンド [オプション]", "'vrnl info --help' を実行してください。",
+         "プリンタポートを開けませんでした。"},
+        {"ja_JP.UTF-8", "en", "Usage: vrnl COMMAND [options]", "Try 'vrnl info --help'.", "Failed to open printer port."},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        environment.insert(QStringLiteral("LANG"), QLatin1String(c.lang));
+        // An empty VRN_LANG leaves the choice to the locale.
+        environment.insert(QStringLiteral("VRN_LANG"), c.vrnLang ? QLatin1String(c.vrnLang) : QLatin1String(""));
+        const std::string label = std::string(c.lang) + " VRN_LANG=" + (c.vrnLang ? c.vrnLang : "");
+
+        VrnlRun run = Vrnl({}, environment);
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.usage))) << label << run.err.toStdString();
+        run = Vrnl({"info"}, environment);
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.usageError))) << label << run.err.toStdString();
+        run = Vrnl({"capacity", "--device", device}, environment);
+        EXPECT_EQ(run.exitCode, 1) << label;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.failure))) << label << run.err.toStdString();
+    }
 }
 
 }  // namespace

@@ -18,7 +18,11 @@ inline VrnlRun Vrnl(const QStringList& arguments,
                     const QString& workingDirectory = {})
 {
     QProcess process;
-    process.setProcessEnvironment(environment);
+    // Expectations are in English unless a test asks for another language.
+    QProcessEnvironment chosen = environment;
+    if (!chosen.contains(QStringLiteral("VRN_LANG")))
+        chosen.insert(QStringLiteral("VRN_LANG"), QStringLiteral("en"));
+    process.setProcessEnvironment(chosen);
     process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(VRNL_BINARY), arguments);
     VrnlRun run;

@@ -1,21 +1,32 @@
-# Every file an installation promises, where it promises it, and programs that load the
-# prefix's own library through their relative run path.
+# Every file an installation promises, where it promises it, and programs (and vrnl's module)
+# that load the prefix's own library through their relative run path.
 source "$(dirname "$0")/lib.sh"
 lib=$VRN_LIBDIR share=$VRN_DATADIR
+
+# A program or module under the prefix that finds its libraries, the prefix's libvrnlogo
+# among them, through a run path relative to itself.
+expect_loads_from_prefix()
+{
+  local file=$VRN_PREFIX/$1 name=${1##*/}
+  runpath=$(readelf -d "$file" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+  [[ $runpath == '$ORIGIN/'* ]] || fail "$name has no run path relative to itself: '$runpath'"
+  libraries=$(ldd "$file")
+  ! grep -q 'not found' <<<"$libraries" || fail "$name misses libraries: $libraries"
+  if grep -q libvrnlogo <<<"$libraries"; then
+    loaded=$(sed -n 's/.*libvrnlogo.so.1 => \([^ ]*\) .*/\1/p' <<<"$libraries")
+    [[ $(realpath "$loaded") == $(realpath "$VRN_PREFIX/$lib/libvrnlogo.so.1") ]] ||
+      fail "$name loads libvrnlogo from $loaded, not from the prefix"
+  fi
+}
 
 for program in $VRN_PROGRAMS; do
   expect_file "$VRN_BINDIR/$program"
   [[ -x $VRN_PREFIX/$VRN_BINDIR/$program ]] || fail "$program is not executable"
-  runpath=$(readelf -d "$VRN_PREFIX/$VRN_BINDIR/$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
-  [[ $runpath == '$ORIGIN/'* ]] || fail "$program has no run path relative to itself: '$runpath'"
-  libraries=$(ldd "$VRN_PREFIX/$VRN_BINDIR/$program")
-  ! grep -q 'not found' <<<"$libraries" || fail "$program misses libraries: $libraries"
-  if grep -q libvrnlogo <<<"$libraries"; then
-    loaded=$(sed -n 's/.*libvrnlogo.so.1 => \([^ ]*\) .*/\1/p' <<<"$libraries")
-    [[ $(realpath "$loaded") == $(realpath "$VRN_PREFIX/$lib/libvrnlogo.so.1") ]] ||
-      fail "$program loads libvrnlogo from $loaded, not from the prefix"
-  fi
+  expect_loads_from_prefix "$VRN_BINDIR/$program"
 done
+# vrnl's printer and logo commands, which it loads from its installation's library folder.
+expect_file "$lib/vrnl/vrnl-commands.so"
+expect_loads_from_prefix "$lib/vrnl/vrnl-commands.so"
 
 # The library under its soname, with the link a linker looks for.
 expect_file "$lib/libvrnlogo.so.1"
@@ -29,6 +40,7 @@ expect_file "$lib/pkgconfig/vrnlogo.pc"
 for model in QXM1000 QXR5000 QXR7000; do
   expect_file "$share/vrnl/printers/$model.DEF"
 done
+expect_file "$share/vrnl/translations/vrnl_ja.qm"
 expect_file "$share/mime/packages/com.varno.vrnl.xml"
 expect_file "$VRN_MANDIR/man1/vrnl.1"
 expect_file "$share/bash-completion/completions/vrnl"

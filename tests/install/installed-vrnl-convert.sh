@@ -1,5 +1,6 @@
 # The installed vrnl, started from a folder of its own through PATH, converts with a shipped
-# printer model exactly as the build's vrnl does, and takes its models from its own prefix.
+# printer model exactly as the build's vrnl does, and takes its models and its catalogue from
+# its own prefix.
 source "$(dirname "$0")/lib.sh"
 samples=$VRN_PREFIX/$VRN_DATADIR/vrnl/samples
 printers=$VRN_PREFIX/$VRN_DATADIR/vrnl/printers
@@ -20,3 +21,7 @@ trap 'rm -f "$printers/QXPREFIX.DEF"; rm -rf "$scratch"' EXIT
 "$VRN_PREFIX/$VRN_BINDIR/vrnl" convert "$samples/logo.bmp" -o prefix.bmp --printer QX-PREFIX ||
   fail "the installed vrnl does not read its prefix's printer definitions"
 [[ -s prefix.bmp ]] || fail "no picture written"
+
+# Japanese from the prefix's catalogue: nothing of the build tree is in reach from there.
+usage=$(VRN_LANG=ja "$VRN_PREFIX/$VRN_BINDIR/vrnl" 2>&1 || true)
+[[ $usage == *"使い方: vrnl コマンド [オプション]"* ]] || fail "the installed vrnl does not speak Japanese: $usage"

@@ -73,7 +73,7 @@ TEST(ToolStringsTest, MessagesCarryTheToolCaptionAndTheirArgument)
     EXPECT_EQ(sink.messages()[1].buttons, MessageButtons::YesNo);
     EXPECT_EQ(sink.messages()[2].text,
               "The registrable image data size for NV graphics is up to [2304]dot.");
-    EXPECT_STREQ(ToolString(3), "");
+    EXPECT_EQ(ToolString(3), "");
 }
 
 }  // namespace

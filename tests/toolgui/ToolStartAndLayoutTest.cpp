@@ -36,11 +36,12 @@ TEST(ToolArguments, HelpPrintsTheOptionsWithoutAScreen)
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("VRN_LANG"), QStringLiteral("en"));
     tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral(VRN_VRNLTOOL_PATH), {QStringLiteral("--help")});
     ASSERT_TRUE(tool.waitForFinished(30000));
     EXPECT_EQ(tool.exitCode(), 0);
-    EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardOutput()), QString::fromLatin1(ToolUsage()));
+    EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardOutput()), ToolUsage());
 }
 
 class ToolStartAndLayoutTest : public ToolGuiTest {

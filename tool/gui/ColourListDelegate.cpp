@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -39,6 +40,20 @@ QColor colourOf(Swatch swatch)
     return Qt::black;
 }
 
+// The definition's colour name of an item; its text is that name in the language of the run.
+QString colourNameOf(const QModelIndex& index)
+{
+    const QVariant name = index.data(Qt::UserRole);
+    return name.isValid() ? name.toString() : index.data(Qt::DisplayRole).toString();
+}
+
+// The string table has the colour names a definition uses ("Black", "Red", "Green", "Blue",
+// "None"); any other name is shown as it stands.
+QString shownName(const QString& name)
+{
+    return QCoreApplication::translate("ToolStrings", name.toUtf8().constData());
+}
+
 }  // namespace
 
 QPixmap ColourSwatch(const QString& name, bool enabled)
@@ -57,7 +72,7 @@ QColor ColourOfItemText(const QString& name) { return colourOf(swatchOf(name)); 
 void ColourListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const
 {
-    const QString name = index.data(Qt::DisplayRole).toString();
+    const QString name = colourNameOf(index);
     const bool enabled = option.state & QStyle::State_Enabled;
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette& palette = option.palette;
@@ -78,7 +93,7 @@ void ColourListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setPen(text);
     painter->setFont(option.font);
     const QRect textRect = option.rect.adjusted(kTextX, 0, 0, 0);
-    painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, name);
+    painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, index.data(Qt::DisplayRole).toString());
     painter->restore();
 }
 
@@ -99,7 +114,7 @@ void FillColourList(QComboBox* list, const QStringList& names, int selected)
     const QSignalBlocker blocker(list);
     list->clear();
     for (const QString& name : names)
-        list->addItem(QIcon(ColourSwatch(name)), name);
+        list->addItem(QIcon(ColourSwatch(name)), shownName(name), name);
     if (selected >= 0 && selected < list->count())
         list->setCurrentIndex(selected);
 }

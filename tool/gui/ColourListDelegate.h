@@ -1,7 +1,8 @@
 #pragma once
 // The owner-drawn colour lists ("1st Color", "2nd Color", the Monochrome colour and the text
 // colour): every item shows an 11 x 11 swatch of its colour at x = 5 and its text at x = 19,
-// the text in the colour it names.
+// the text in the colour it names. An item keeps the definition's colour name as its data and
+// shows it in the language of the run.
 
 #include <QStyledItemDelegate>
 

@@ -5,6 +5,7 @@
 #include "tool/ToolStrings.h"
 #include "tool/gui/MainDialog.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <new>
@@ -44,9 +45,10 @@ ToolArguments ParseToolArguments(const std::vector<std::string>& arguments)
     return parsed;
 }
 
-const char* ToolUsage()
+QString ToolUsage()
 {
-    return "Usage: vrnltool [OPTION...] [SOURCE]\n"
+    return QCoreApplication::translate("LogoToolApp",
+           "Usage: vrnltool [OPTION...] [SOURCE]\n"
            "Prepares a colour logo for a two-colour QX receipt printer: converts it, previews it,\n"
            "test-prints it, registers it in the printer's NV graphics memory or writes it to a file.\n"
            "\n"
@@ -63,7 +65,7 @@ const char* ToolUsage()
            "  -cb19200      baud rate\n"
            "  -ccEven       parity\n"
            "  -cfDTR/DSR    handshake\n"
-           "  -h, --help    print this help and exit\n";
+           "  -h, --help    print this help and exit\n");
 }
 
 int RunLogoTool(const ToolStartup& startup)

@@ -2,6 +2,8 @@
 // The logo tool's start and end: the state record, the printer definitions, the start-up
 // selection, the main dialog, and the clean-up after it.
 
+#include <QString>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +31,7 @@ struct ToolArguments {
 ToolArguments ParseToolArguments(const std::vector<std::string>& arguments);
 
 // What "vrnltool --help" prints.
-const char* ToolUsage();
+QString ToolUsage();
 
 // Steps before the dialog: the state with its definitions, defaults and start-up selection.
 // Null (after message 15 or 16) when the tool cannot start.

@@ -37,7 +37,6 @@
 namespace vrn {
 namespace {
 
-constexpr const char* kDialogCaption = "VARNO Color LOGO Tool Version 1.00";
 constexpr int kMaxSourceLength = 260;
 constexpr QSize kPanelSize(290, 170);
 
@@ -45,8 +44,6 @@ constexpr QSize kPanelSize(290, 170);
 constexpr std::uint16_t kLevelInk = 0x0000;
 constexpr std::uint16_t kLevelSecondInk = 0x0001;
 constexpr std::uint16_t kLevelWhite = 0x0102;
-
-constexpr const char* kLevelCaptions[8] = {"(Low) 1:", "2:", "3:", "4:", "5:", "6:", "7:", "(High) 8:"};
 
 QStringList qTexts(const std::vector<std::string>& items)
 {
@@ -56,19 +53,12 @@ QStringList qTexts(const std::vector<std::string>& items)
     return texts;
 }
 
-QStringList qNumbers(const std::vector<int>& values, const char* format)
+// `format` holds "%1" for the value.
+QStringList qNumbers(const std::vector<int>& values, const QString& format)
 {
     QStringList texts;
     for (int value : values)
-        texts << QString::asprintf(format, value);
-    return texts;
-}
-
-QStringList qResolutions(const std::vector<int>& values)
-{
-    QStringList texts;
-    for (int value : values)
-        texts << QString::asprintf("%d x %ddpi", value, value);
+        texts << format.arg(value);
     return texts;
 }
 
@@ -117,9 +107,9 @@ void keepPlaceWhenHidden(QWidget* widget)
     widget->setSizePolicy(policy);
 }
 
-QPushButton* makeButton(const char* name, const char* text)
+QPushButton* makeButton(const char* name, const QString& text)
 {
-    auto* button = new QPushButton(QString::fromUtf8(text));
+    auto* button = new QPushButton(text);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     return button;
@@ -150,7 +140,7 @@ MainDialog::MainDialog(ToolState& state, std::string editorPath, QWidget* parent
     : QDialog(parent), state_(state), editorPath_(std::move(editorPath)), chooser_(ImgChooseFile)
 {
     setObjectName(QStringLiteral("MAIN"));
-    setWindowTitle(QString::fromLatin1(kDialogCaption));
+    setWindowTitle(tr("VARNO Color LOGO Tool Version 1.00"));
     setSizeGripEnabled(true);
 
     // Wide rather than tall, so that the whole dialog fits a laptop screen of 768 lines with a
@@ -200,14 +190,14 @@ QGroupBox* MainDialog::buildPrinterGroup()
     resolution_ = makeList("resolution");
     MakeColourList(firstColour_);
     MakeColourList(secondColour_);
-    const std::pair<const char*, QComboBox*> rows[] = {{"Name", name_},
-                                                       {"Paper Width", paperWidth_},
-                                                       {"1st Color", firstColour_},
-                                                       {"2nd Color", secondColour_},
-                                                       {"Resolution", resolution_}};
+    const std::pair<QString, QComboBox*> rows[] = {{tr("Name"), name_},
+                                                   {tr("Paper Width"), paperWidth_},
+                                                   {tr("1st Color"), firstColour_},
+                                                   {tr("2nd Color"), secondColour_},
+                                                   {tr("Resolution"), resolution_}};
     int row = 0;
     for (const auto& [caption, list] : rows) {
-        grid->addWidget(new QLabel(QString::fromLatin1(caption)), row, 0);
+        grid->addWidget(new QLabel(caption), row, 0);
         grid->addWidget(list, row, 1);
         ++row;
     }
@@ -226,11 +216,13 @@ QGroupBox* MainDialog::buildInterfaceGroup()
     handshake_ = makeList("handshake");
     grid->addWidget(new QLabel(tr("Port")), 0, 0);
     grid->addWidget(port_, 0, 1);
-    const std::pair<const char*, QComboBox*> serialRows[] = {
-        {"Baud rate", baudRate_}, {"Data Length", dataLength_}, {"Parity", parity_}, {"Handshake", handshake_}};
+    const std::pair<QString, QComboBox*> serialRows[] = {{tr("Baud rate"), baudRate_},
+                                                         {tr("Data Length"), dataLength_},
+                                                         {tr("Parity"), parity_},
+                                                         {tr("Handshake"), handshake_}};
     int row = 1;
     for (const auto& [caption, list] : serialRows) {
-        serialLabels_[static_cast<std::size_t>(row - 1)] = new QLabel(QString::fromLatin1(caption));
+        serialLabels_[static_cast<std::size_t>(row - 1)] = new QLabel(caption);
         grid->addWidget(serialLabels_[static_cast<std::size_t>(row - 1)], row, 0);
         grid->addWidget(list, row, 1);
         ++row;
@@ -251,7 +243,7 @@ QWidget* MainDialog::buildSourceRow()
     layout->setContentsMargins(0, 0, 0, 0);
     source_ = new QLineEdit;
     source_->setObjectName(QStringLiteral("sourceFile"));
-    browse_ = makeButton("browse", "&Browse...");
+    browse_ = makeButton("browse", tr("&Browse..."));
     layout->addWidget(new QLabel(tr("Source File")));
     layout->addWidget(source_, 1);
     layout->addWidget(browse_);
@@ -330,10 +322,10 @@ QWidget* MainDialog::buildConversionControls()
     red_ = makeSlider("red", 1, 5);
     green_ = makeSlider("green", 1, 5);
     blue_ = makeSlider("blue", 1, 5);
-    const std::pair<const char*, QSlider*> channels[] = {{"R", red_}, {"G", green_}, {"B", blue_}};
+    const std::pair<QString, QSlider*> channels[] = {{tr("R"), red_}, {tr("G"), green_}, {tr("B"), blue_}};
     int row = 0;
     for (const auto& [caption, slider] : channels) {
-        reviseGrid->addWidget(new QLabel(QString::fromLatin1(caption)), row, 0);
+        reviseGrid->addWidget(new QLabel(caption), row, 0);
         reviseGrid->addWidget(slider, row, 1);
         ++row;
     }
@@ -344,6 +336,15 @@ QWidget* MainDialog::buildConversionControls()
     column->addWidget(reviseGroup_);
     column->addStretch(1);
     return box;
+}
+
+QString MainDialog::levelCaption(std::size_t level)
+{
+    if (level == 0)
+        return tr("(Low) 1:");
+    if (level == 7)
+        return tr("(High) 8:");
+    return QStringLiteral("%1:").arg(level + 1);
 }
 
 QGroupBox* MainDialog::buildAttachGroup()
@@ -361,17 +362,17 @@ QGroupBox* MainDialog::buildAttachGroup()
     grid->addWidget(automatic_, 0, 0, 1, 2);
     grid->addWidget(manual_, 0, 2, 1, 2);
 
-    const char* columns[3] = {"1st Color", "2nd Color", "White"};
+    const QString columns[3] = {tr("1st Color"), tr("2nd Color"), tr("White")};
     auto* columnRow = new QHBoxLayout;
     for (std::size_t i = 0; i < columnLabels_.size(); ++i) {
-        columnLabels_[i] = new QLabel(QString::fromLatin1(columns[i]));
+        columnLabels_[i] = new QLabel(columns[i]);
         columnRow->addWidget(columnLabels_[i], 1,
                              i == 0 ? Qt::AlignLeft : (i == 1 ? Qt::AlignHCenter : Qt::AlignRight));
     }
     grid->addLayout(columnRow, 1, 1, 1, 3);
     for (std::size_t i = 0; i < levels_.size(); ++i) {
         const int row = 2 + static_cast<int>(i);
-        levelLabels_[i] = new QLabel(QString::fromLatin1(kLevelCaptions[i]));
+        levelLabels_[i] = new QLabel(levelCaption(i));
         levels_[i] = makeSlider(("level" + std::to_string(i)).c_str(), 0, 2);
         grid->addWidget(levelLabels_[i], row, 0);
         grid->addWidget(levels_[i], row, 1, 1, 3);
@@ -385,14 +386,14 @@ QWidget* MainDialog::buildButtons()
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    new_ = makeButton("new", "&New");
-    edit_ = makeButton("edit", "&Edit");
-    preview_ = makeButton("preview", "&Preview...");
-    testPrint_ = makeButton("testPrint", "&Test Print");
-    printToFile_ = makeButton("printToFile", "Print to &file...");
-    register_ = makeButton("register", "&Register to printer...");
-    controlPrinter_ = makeButton("controlPrinter", "Control Printer...");
-    exit_ = makeButton("exit", "Exit");
+    new_ = makeButton("new", tr("&New"));
+    edit_ = makeButton("edit", tr("&Edit"));
+    preview_ = makeButton("preview", tr("&Preview..."));
+    testPrint_ = makeButton("testPrint", tr("&Test Print"));
+    printToFile_ = makeButton("printToFile", tr("Print to &file..."));
+    register_ = makeButton("register", tr("&Register to printer..."));
+    controlPrinter_ = makeButton("controlPrinter", tr("Control Printer..."));
+    exit_ = makeButton("exit", tr("Exit"));
     exit_->setDefault(true);
     for (QPushButton* button : {new_, edit_, preview_, testPrint_})
         layout->addWidget(button);
@@ -479,10 +480,10 @@ void MainDialog::fillDefinitionLists()
     fillList(paperWidth_, qTexts(d.paperWidthItems), d.paperWidthIndex);
     FillColourList(firstColour_, qTexts(d.firstColourItems), d.firstColourIndex);
     FillColourList(secondColour_, qTexts(d.secondColourItems), d.secondColourIndex);
-    fillList(resolution_, qResolutions(d.resolutions), d.resolutionIndex);
+    fillList(resolution_, qNumbers(d.resolutions, tr("%1 x %1dpi")), d.resolutionIndex);
     fillList(port_, qTexts(d.portItems), d.portIndex);
-    fillList(baudRate_, qNumbers(d.baudRates, "%dbps"), d.baudRateIndex);
-    fillList(dataLength_, qNumbers(d.bitLengths, "%dbit"), d.bitLengthIndex);
+    fillList(baudRate_, qNumbers(d.baudRates, tr("%1bps")), d.baudRateIndex);
+    fillList(dataLength_, qNumbers(d.bitLengths, tr("%1bit")), d.bitLengthIndex);
     fillList(parity_, qTexts(d.parityItems), d.parityIndex);
     fillList(handshake_, qTexts(d.flowItems), d.flowIndex);
     fillList(driver_, qTexts(d.driverNames), d.driverIndex);

@@ -61,6 +61,8 @@ private:
     QGroupBox* buildPropertiesGroup();
     QWidget* buildConversionControls();
     QGroupBox* buildAttachGroup();
+    // "(Low) 1:" ... "(High) 8:" for brightness level 0 to 7.
+    static QString levelCaption(std::size_t level);
     QWidget* buildButtons();
     void connectControls();
     void initialise();

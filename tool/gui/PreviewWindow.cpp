@@ -1,6 +1,6 @@
 #include "tool/gui/PreviewWindow.h"
 
-#include "tool/BitmapImage.h"
+#include "imaging/qt/BitmapImage.h"
 #include "tool/Pipeline.h"
 #include "tool/ToolStrings.h"
 #include "platform/gui/CentreOnScreen.h"

@@ -96,8 +96,8 @@ void MainDialog::UpdatePropertyControls()
             objectList_->clear();
             int number = 1;
             for (const ToolLogoObject& object : state_.logo.objects) {
-                const char* format = state_.logo.isText(object) ? "Text %d" : "Image %d";
-                objectList_->addItem(QString::asprintf(format, number++));
+                const QString format = state_.logo.isText(object) ? tr("Text %1") : tr("Image %1");
+                objectList_->addItem(format.arg(number++));
             }
             state_.logo.selected = 0;
             objectList_->setCurrentIndex(0);

@@ -1,7 +1,9 @@
 // vrnltool: the logo tool.
 #include "printer/PortSettings.h"
 #include "tool/gui/LogoToolApp.h"
+#include "platform/Language.h"
 #include "platform/gui/QtMessageSink.h"
+#include "platform/gui/UiFont.h"
 #include "tool/gui/StartEditor.h"
 
 #include <QApplication>
@@ -13,11 +15,16 @@ int main(int argc, char* argv[])
 {
     // Help needs no screen: answered before the window system is contacted.
     if (vrn::ParseToolArguments(std::vector<std::string>(argv + 1, argv + argc)).help) {
-        std::fputs(vrn::ToolUsage(), stdout);
+        const QCoreApplication core(argc, argv);
+        vrn::InstallTranslations();
+        std::fputs(vrn::ToolUsage().toLocal8Bit().constData(), stdout);
         return 0;
     }
 
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.varno.vrnltool"));
+    vrn::InstallTranslations();
+    vrn::UseLanguageFont(application);
     // Qt's own options ("-platform offscreen", ...) are gone from these.
     std::vector<std::string> rest;
     for (const QString& argument : QApplication::arguments().mid(1))

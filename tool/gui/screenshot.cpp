@@ -10,7 +10,9 @@
 #include "tool/ToolState.h"
 #include "tool/gui/LogoToolApp.h"
 #include "tool/gui/MainDialog.h"
+#include "platform/Language.h"
 #include "platform/gui/QtMessageSink.h"
+#include "platform/gui/UiFont.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +26,9 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The language of the environment, as the tool itself has it (VRN_LANG=ja for Japanese).
+    vrn::InstallTranslations();
+    vrn::UseLanguageFont(application);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 3) {
         std::fprintf(stderr,

@@ -1,5 +1,6 @@
 #pragma once
-// Between Bitmaps and the drawing surfaces the tool renders on (QImage, 32-bit RGB).
+// Between Bitmaps and Qt images (QImage, 32-bit RGB): the tool renders on them, and pictures
+// that other programs offer arrive as them.
 
 #include "imaging/Bitmap.h"
 

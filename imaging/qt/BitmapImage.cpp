@@ -1,4 +1,4 @@
-#include "tool/BitmapImage.h"
+#include "imaging/qt/BitmapImage.h"
 
 #include "imaging/BmpConvert.h"
 #include "imaging/ImgFile.h"
