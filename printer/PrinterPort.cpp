@@ -481,6 +481,23 @@ bool NetworkPort::openDevice()
     return fd_ >= 0;
 }
 
+// The socket takes a short document whole even when the printer has just gone away (switched
+// off mid-job); its answer to those bytes, a reset or the close it made, shows within a moment.
+// A printer that is there keeps the connection open and may have sent nothing at all.
+bool NetworkPort::EndDocument()
+{
+    constexpr int kPeerAnswerMs = 100;
+    pollfd p{fd_, POLLIN, 0};
+    const int ready = ::poll(&p, 1, kPeerAnswerMs);
+    if (ready <= 0)
+        return ready == 0;
+    if (p.revents & (POLLERR | POLLHUP | POLLNVAL))
+        return false;
+    std::uint8_t byte = 0;
+    const ssize_t peeked = ::recv(fd_, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked > 0 || (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+}
+
 // --- FilePort -----------------------------------------------------------------------------
 
 FilePort::~FilePort() { Close(); }

@@ -140,6 +140,8 @@ public:
         : PrinterPort(std::move(name)), host_(std::move(host)), port_(port)
     {
     }
+    // False when the printer has closed or reset the connection by the end of the document.
+    bool EndDocument() override;
 
 protected:
     bool openDevice() override;

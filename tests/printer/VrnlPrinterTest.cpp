@@ -120,36 +120,47 @@ TEST_F(VrnlPrinterTest, FailuresExitNonZeroWithTheMessage)
     EXPECT_EQ(run.out, "393216\n");
 }
 
-// A printer switched off in the middle of a registration: vrnl reports it and ends instead of
-// waiting on the port, and once the printer is back the same registration goes through.
+// A printer switched off in the middle of a registration, on a serial line and on the network:
+// vrnl reports it and ends instead of waiting on the port, or calling a cut-off document
+// registered, and once the printer is back the same registration goes through.
 TEST(VrnlVanishingPrinter, ARegistrationCutOffMidwayFailsAndTheNextOneWorks)
 {
     ScratchDir dir;
     const QString link = QString::fromStdString((dir / "qx").string());
-    const auto startPrinter = [&link](QProcess& simulator, const QStringList& options) {
-        simulator.start(QStringLiteral(VRN_VRNL_PATH), QStringList{"simulate", "--link", link} + options);
-        return simulator.waitForReadyRead(10000);
-    };
-    const QStringList registerLogo = {"register", QStringLiteral(VRN_SAMPLES_DIR "/logo.bmp"), "--key", "01",
-                                      "--defs", QStringLiteral(VRN_PRINTER_DEFS_DIR), "--printer", "QX-R5000",
-                                      "--device", link};
+    for (const bool network : {false, true}) {
+        SCOPED_TRACE(network ? "network" : "serial");
+        // Starts a printer and returns the options that reach it.
+        const auto startPrinter = [&](QProcess& simulator, const QStringList& options) -> QStringList {
+            simulator.start(QStringLiteral(VRN_VRNL_PATH),
+                            QStringList{"simulate"} + (network ? QStringList{"--listen", "127.0.0.1:0"}
+                                                               : QStringList{"--link", link}) + options);
+            if (!simulator.waitForReadyRead(10000))
+                return {};
+            const QString address = QString::fromLocal8Bit(simulator.readLine()).trimmed();
+            return network ? QStringList{"--host", address} : QStringList{"--device", link};
+        };
+        const QStringList registerLogo = {"register", QStringLiteral(VRN_SAMPLES_DIR "/logo.bmp"), "--key", "01",
+                                          "--defs", QStringLiteral(VRN_PRINTER_DEFS_DIR), "--printer", "QX-R5000"};
 
-    // The capacity request takes a few bytes; the sample's define command is far longer.
-    QProcess vanishing;
-    ASSERT_TRUE(startPrinter(vanishing, {"--vanish-after", "2000"}));
-    VrnlRun run = Vrnl(registerLogo);
-    EXPECT_EQ(run.status, 1) << "ended with a failure, not hung: " << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("Failed to register")) << run.err.toStdString();
-    ASSERT_TRUE(vanishing.waitForFinished(10000));
+        // The capacity request takes a few bytes; the sample's define command is far longer.
+        QProcess vanishing;
+        const QStringList vanishingPort = startPrinter(vanishing, {"--vanish-after", "2000"});
+        ASSERT_FALSE(vanishingPort.isEmpty());
+        VrnlRun run = Vrnl(registerLogo + vanishingPort);
+        EXPECT_EQ(run.status, 1) << "ended with a failure, not hung or successful: " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("Failed to register")) << run.err.toStdString();
+        ASSERT_TRUE(vanishing.waitForFinished(10000));
 
-    QProcess restarted;
-    ASSERT_TRUE(startPrinter(restarted, {}));
-    run = Vrnl(registerLogo);
-    EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    run = Vrnl({"keys", "--device", link});
-    EXPECT_EQ(run.out, "01\n");
-    restarted.terminate();
-    EXPECT_TRUE(restarted.waitForFinished(10000));
+        QProcess restarted;
+        const QStringList port = startPrinter(restarted, {});
+        ASSERT_FALSE(port.isEmpty());
+        run = Vrnl(registerLogo + port);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        run = Vrnl(QStringList{"keys"} + port);
+        EXPECT_EQ(run.out, "01\n");
+        restarted.terminate();
+        EXPECT_TRUE(restarted.waitForFinished(10000));
+    }
 }
 
 TEST(VrnlPermissions, AUserWithoutAccessIsToldTheFix)
