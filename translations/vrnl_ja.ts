@@ -1645,10 +1645,6 @@ The file may be corrupted, or the image format may not be supported.</source>
         <translation>応答しません。</translation>
     </message>
     <message>
-        <source>End after receiving N bytes, like a printer switched off in the middle of a job.</source>
-        <translation>N バイトを受信したところで終了します（ジョブの途中で電源を切られたプリンタのように）。</translation>
-    </message>
-    <message>
         <source>cannot create %1</source>
         <translation>%1 を作成できません</translation>
     </message>
