@@ -523,6 +523,14 @@ The file may be corrupted, or the image format may not be supported.</source>
         <source>Logo Files (*.QLF)~*.QLF~</source>
         <translation>ロゴファイル (*.QLF)~*.QLF~</translation>
     </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>KANA</source>
+        <translation>カナ</translation>
+    </message>
 </context>
 <context>
     <name>vrn::CVrformApp</name>
@@ -969,6 +977,10 @@ The file may be corrupted, or the image format may not be supported.</source>
     <message>
         <source>Select Image File</source>
         <translation>画像ファイルの選択</translation>
+    </message>
+    <message>
+        <source>Bitmap File(*.BMP;*.RLE)~*.BMP;*.RLE~JPEG File(*.JPG)~*.JPG~All Files(*.*)~*.*~</source>
+        <translation>ビットマップファイル(*.BMP;*.RLE)~*.BMP;*.RLE~JPEGファイル(*.JPG)~*.JPG~すべてのファイル(*.*)~*.*~</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "editor/gui/VrformApp.h"
 #include "editor/gui/VrformFrame.h"
 #include "editor/gui/dialogs/EditorDialogs.h"
+#include "platform/Language.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace vrn {
@@ -217,12 +219,7 @@ bool CMainFrame::Create()
     standardBar_->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     addToolBar(Qt::TopToolBarArea, standardBar_);
 
-    sizePane_ = new QLabel;
-    sizePane_->setObjectName(QStringLiteral("pane%1").arg(ID_PANE_LOGO_SIZE));
-    zoomPane_ = new QLabel;
-    zoomPane_->setObjectName(QStringLiteral("pane%1").arg(ID_PANE_ZOOM));
-    statusBar()->addPermanentWidget(sizePane_);
-    statusBar()->addPermanentWidget(zoomPane_);
+    createStatusPanes();
 
     LoadDefaultFont(EditorSettingsStore(), settings_);
     for (int number : {17, 18, 19, 20, 22})
@@ -244,6 +241,65 @@ bool CMainFrame::Create()
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             [this] { UpdateCommandStates(); });
     return true;
+}
+
+namespace {
+
+const char* const kCapsIndicator = QT_TRANSLATE_NOOP("vrn::CMainFrame", "CAP");
+const char* const kKanaIndicator = QT_TRANSLATE_NOOP("vrn::CMainFrame", "KANA");
+
+// An indicator pane is as wide as its text and blank while its lock is off.
+QLabel* IndicatorPane(const QString& name, const QString& text)
+{
+    auto* pane = new QLabel;
+    pane->setObjectName(name);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + 2 * pane->margin() + 4);
+    pane->setAlignment(Qt::AlignCenter);
+    return pane;
+}
+
+}  // namespace
+
+void CMainFrame::createStatusPanes()
+{
+    sizePane_ = new QLabel;
+    sizePane_->setObjectName(QStringLiteral("pane%1").arg(ID_PANE_LOGO_SIZE));
+    statusBar()->addPermanentWidget(sizePane_);
+    zoomPane_ = IndicatorPane(QStringLiteral("pane%1").arg(ID_PANE_ZOOM),
+                              tr(IsJapaneseUi() ? kKanaIndicator : kCapsIndicator));
+    statusBar()->addPermanentWidget(zoomPane_);
+    if (IsJapaneseUi()) {
+        capsPane_ = IndicatorPane(QStringLiteral("paneCaps"), tr(kCapsIndicator));
+        statusBar()->addPermanentWidget(capsPane_);
+    }
+    RefreshIndicators();
+    // The lights change while other windows have the focus too, so they are looked at often.
+    auto* indicatorTimer = new QTimer(this);
+    connect(indicatorTimer, &QTimer::timeout, this, [this] { RefreshIndicators(); });
+    indicatorTimer->start(300);
+}
+
+void CMainFrame::RefreshIndicators()
+{
+    const KeyboardLocks locks = readLocks();
+    const auto show = [this](QLabel* pane, bool on, const char* text) {
+        const QString shown = on ? tr(text) : QString();
+        if (pane->text() != shown)
+            pane->setText(shown);
+    };
+    if (zoomPaneIsIndicator_)
+        show(zoomPane_, capsPane_ ? locks.kanaLock : locks.capsLock, capsPane_ ? kKanaIndicator : kCapsIndicator);
+    if (capsPane_)
+        show(capsPane_, locks.capsLock, kCapsIndicator);
+}
+
+QStringList CMainFrame::statusPaneTexts() const
+{
+    QStringList texts;
+    for (const QLabel* pane : {sizePane_, zoomPane_, capsPane_})
+        if (pane)
+            texts << pane->text();
+    return texts;
 }
 
 QToolBar* CMainFrame::createBar(const QString& title, int number, std::initializer_list<int> commands)
@@ -464,6 +520,9 @@ void CMainFrame::UpdateStatus(int width, int height, int zoomPercent)
         return;
     if (width > 0 && height > 0)
         sizePane_->setText(tr("%1 x %2 dot").arg(width).arg(height));
+    zoomPaneIsIndicator_ = false;
+    zoomPane_->setMinimumWidth(0);
+    zoomPane_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     zoomPane_->setText(QStringLiteral("%1%").arg(zoomPercent));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // CMainFrame: the editor's main window. It holds the document windows, the menus, the
-// "Standard" and "Drawing" tool bars, the status bar with the logo size and zoom, the cursors,
+// "Standard" and "Drawing" tool bars, the status bar with the logo size, the zoom and the lock
+// indicators, the cursors,
 // the current drawing tool, and the settings every document reads and updates. It routes each
 // command from the active view through its document and frame to itself and the application,
 // and sets every command's enabled and ticked state whenever the program is idle.
@@ -8,10 +9,12 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorSettings.h"
 #include "editor/VrformDoc.h"
+#include "platform/KeyboardLocks.h"
 #include "platform/gui/ImgChooseFile.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 
 class QLabel;
@@ -59,11 +62,17 @@ public:
     void SetMessageText(const QString& text);
     QString statusSizeText() const;
     QString statusZoomText() const;
+    // The panes right of the message, left to right, as shown.
+    QStringList statusPaneTexts() const;
+    // Shows the lock keys' state in the indicator panes that are still indicators.
+    void RefreshIndicators();
     QToolBar* standardBar() const { return standardBar_; }
     QToolBar* drawingBar() const { return drawingBar_; }
 
     // How Save As and Open ask for a file; tests put a scripted one here.
     FileChooser chooseFile = ImgChooseFile;
+    // Where the indicators learn the lock keys' state; tests put a fixed one here.
+    std::function<KeyboardLocks()> readLocks = [] { return ReadKeyboardLocks(); };
 
     // DocumentHost.
     void UpdateAllViews(CVrformDoc& document, int hint, CObElement* object) override;
@@ -86,6 +95,7 @@ protected:
 
 private:
     void createActions();
+    void createStatusPanes();
     QToolBar* createBar(const QString& title, int number, std::initializer_list<int> commands);
     void registerCommands();
     void subWindowActivated(QMdiSubWindow* window);
@@ -101,7 +111,11 @@ private:
     QToolBar* standardBar_ = nullptr;
     QToolBar* drawingBar_ = nullptr;
     QLabel* sizePane_ = nullptr;
+    // Pane 2 starts as the first lock indicator (kana in a Japanese run, else caps lock) and
+    // becomes the zoom pane at the first status update; a Japanese run keeps caps lock as pane 3.
     QLabel* zoomPane_ = nullptr;
+    QLabel* capsPane_ = nullptr;
+    bool zoomPaneIsIndicator_ = true;
     bool menusWithDocument_ = false;
     bool menusBuilt_ = false;
 };

@@ -75,6 +75,50 @@ TEST_F(EditorAppTest, MenusAndStatusBarInAJapaneseRun)
     EXPECT_EQ(frame.statusSizeText(), QString::fromUtf8("512 x 340 ドット"));
 }
 
+// Before any document the pane after the size is a lock indicator: caps lock, or kana lock in
+// a Japanese run, which has caps lock as a fourth pane. The first status update makes that pane
+// the zoom; the Japanese caps-lock pane stays and keeps following the key.
+TEST_F(EditorAppTest, TheLockIndicatorsUntilTheZoomTakesTheirPlace)
+{
+    struct Case {
+        UiLanguage language;
+        QStringList locksOn, locksOff, withDocument, withDocumentCapsOff;
+    };
+    const QString kana = QString::fromUtf8("カナ");
+    const QString japaneseSize = QString::fromUtf8("512 x 340 ドット");
+    const Case cases[] = {
+        {UiLanguage::English, {"", "CAP"}, {"", ""}, {"512 x 340 dot", "100%"}, {"512 x 340 dot", "100%"}},
+        {UiLanguage::Japanese, {"", kana, "CAP"}, {"", "", ""}, {japaneseSize, "100%", "CAP"}, {japaneseSize, "100%", ""}},
+    };
+    struct EnglishAgain {
+        ~EnglishAgain() { InstallTranslations(UiLanguage::English); }
+    } englishAgain;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language == UiLanguage::Japanese ? "Japanese" : "English");
+        ASSERT_EQ(InstallTranslations(c.language, {QStringLiteral(VRN_BUILD_TRANSLATIONS_DIR)}), c.language);
+        CVrformApp editor;
+        ASSERT_TRUE(editor.InitInstance(QString()));
+        CMainFrame& frame = *editor.mainFrame();
+        KeyboardLocks locks{true, true};
+        frame.readLocks = [&locks] { return locks; };
+        frame.RefreshIndicators();
+        EXPECT_EQ(frame.statusPaneTexts(), c.locksOn);
+        locks = {};
+        frame.RefreshIndicators();
+        EXPECT_EQ(frame.statusPaneTexts(), c.locksOff);
+
+        locks = {true, true};
+        frame.UpdateStatus(512, 340, 100);
+        frame.RefreshIndicators();
+        EXPECT_EQ(frame.statusPaneTexts(), c.withDocument);
+        locks = {};
+        frame.RefreshIndicators();
+        EXPECT_EQ(frame.statusPaneTexts(), c.withDocumentCapsOff);
+        frame.close();
+        editor.ExitInstance();
+    }
+}
+
 TEST_F(EditorAppTest, TheToolsNewDocumentShowsItsSizeAndZoomAndTheSettingsAreKept)
 {
     {

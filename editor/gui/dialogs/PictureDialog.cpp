@@ -23,7 +23,8 @@ namespace {
 
 constexpr QSize kPreviewSize(202, 152);  // a 200 x 150 picture area inside a one-pixel rim
 
-const char* const kPictureFilter = "Bitmap File(*.BMP;*.RLE)~*.BMP;*.RLE~JPEG File(*.JPG)~*.JPG~All Files(*.*)~*.*~";
+const char* const kPictureFilter =
+    QT_TRANSLATE_NOOP("vrn::PictureDialog", "Bitmap File(*.BMP;*.RLE)~*.BMP;*.RLE~JPEG File(*.JPG)~*.JPG~All Files(*.*)~*.*~");
 const char* const kPictureExtensions = "BMP,RLE,JPG";
 
 // Whether `name` names an existing file, as the file search finds it (a folder is no file).
@@ -193,7 +194,7 @@ void PictureDialog::browse()
 {
     ImgFileDialog file;
     file.title = tr("Select Image File").toStdString();
-    file.filter = kPictureFilter;
+    file.filter = tr(kPictureFilter).toStdString();
     file.extensions = kPictureExtensions;
     const QFileInfo current(fileEdit_->text());
     if (!fileEdit_->text().isEmpty())
