@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -159,6 +160,10 @@ QString ToolTipOf(const char* text)
 {
     QString tip = MenuText(text);
     tip = tip.left(tip.indexOf(QLatin1Char('\t')));
+    // A Japanese entry carries its access key in brackets behind the text ("保存(&S)"); the
+    // bracket goes with it, or the tip would read "保存(S)".
+    static const QRegularExpression bracketedKey(QStringLiteral("\\(&[^)]\\)"));
+    tip.remove(bracketedKey);
     tip.remove(QLatin1Char('&'));
     if (tip.endsWith(QStringLiteral("...")))
         tip.chop(3);

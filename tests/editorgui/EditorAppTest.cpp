@@ -72,6 +72,8 @@ TEST_F(EditorAppTest, MenusAndStatusBarInAJapaneseRun)
                                               QString::fromUtf8("ウィンドウ(&W)"), QString::fromUtf8("ヘルプ(&H)")}));
     EXPECT_EQ(frame.action(ID_FILE_SAVE)->text(), QString::fromUtf8("上書き保存(&S)\tCtrl+S"));
     EXPECT_EQ(frame.action(ID_BRING_TO_FRONT)->text(), QString::fromUtf8("最前面へ移動(&F)\tCtrl+K"));
+    EXPECT_EQ(frame.action(ID_FILE_SAVE)->toolTip(), QString::fromUtf8("上書き保存"));
+    EXPECT_EQ(frame.action(ID_TOOL_IMAGE)->toolTip(), QString::fromUtf8("イメージ"));
     EXPECT_EQ(frame.statusSizeText(), QString::fromUtf8("512 x 340 ドット"));
 }
 
