@@ -8,16 +8,22 @@
 namespace vrn {
 namespace {
 
-QString translate(const char* text) { return QCoreApplication::translate("DialogRules", text); }
+// The unit behind the rotation, with its blank, in the language of the run.
+QString DegreeUnit() { return QCoreApplication::translate("DialogRules", " degree"); }
 
-// The unit word behind the rotation, as the field shows it (" degree" without its blank).
-QString DegreeWord() { return translate(" degree").trimmed(); }
+// The unit words a typed rotation may carry: the one the field shows, or the English one,
+// which a user of a Japanese run may type too.
+bool IsDegreeWord(const QString& word)
+{
+    return word.compare(DegreeUnit().trimmed(), Qt::CaseInsensitive) == 0 ||
+           word.compare(QLatin1String("degree"), Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
 QString RangeMessage(const ValueRange& range)
 {
-    return translate("You can set from %1 to %2.").arg(range.low).arg(range.high);
+    return QCoreApplication::translate("DialogRules", "You can set from %1 to %2.").arg(range.low).arg(range.high);
 }
 
 std::optional<int> FieldNumber(const QString& text)
@@ -56,12 +62,12 @@ int ProposedLogoHeight(int height) { return height > 0 ? height : kProposedLogoH
 
 QString GridXRangeMessage(int logoWidth)
 {
-    return translate("[X Grid] \n") + RangeMessage(GridSpacingRange(logoWidth));
+    return QCoreApplication::translate("DialogRules", "[X Grid] \n") + RangeMessage(GridSpacingRange(logoWidth));
 }
 
 QString GridYRangeMessage(int logoHeight)
 {
-    return translate("[Y Grid] \n") + RangeMessage(GridSpacingRange(logoHeight));
+    return QCoreApplication::translate("DialogRules", "[Y Grid] \n") + RangeMessage(GridSpacingRange(logoHeight));
 }
 
 ValueRange PointRange(int v1, int v2, int minimum, int maximum)
@@ -73,7 +79,7 @@ QString RotationText(std::int32_t escapement)
 {
     if (escapement == -1)
         return {};
-    return QString::number(escapement / 10) + translate(" degree");
+    return QString::number(escapement / 10) + DegreeUnit();
 }
 
 std::optional<std::int32_t> EscapementFromText(const QString& text)
@@ -83,7 +89,7 @@ std::optional<std::int32_t> EscapementFromText(const QString& text)
     if (!match.hasMatch())
         return std::nullopt;
     const QString unit = match.captured(2);
-    if (!unit.isEmpty() && unit.compare(DegreeWord(), Qt::CaseInsensitive) != 0)
+    if (!unit.isEmpty() && !IsDegreeWord(unit))
         return std::nullopt;
     const std::optional<int> degrees = NumberInRange(match.captured(1), kRotationRange);
     if (!degrees)

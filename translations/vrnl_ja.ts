@@ -40,6 +40,29 @@
     </message>
 </context>
 <context>
+    <name>DialogRules</name>
+    <message>
+        <source> degree</source>
+        <translation> 度</translation>
+    </message>
+    <message>
+        <source>You can set from %1 to %2.</source>
+        <translation>%1 から %2 までの値を設定できます。</translation>
+    </message>
+    <message>
+        <source>[X Grid] 
+</source>
+        <translation>[X グリッド] 
+</translation>
+    </message>
+    <message>
+        <source>[Y Grid] 
+</source>
+        <translation>[Y グリッド] 
+</translation>
+    </message>
+</context>
+<context>
     <name>DriverPort</name>
     <message>
         <source>ERROR</source>

@@ -2,6 +2,7 @@
 // sizes of inserted pictures.
 
 #include "editor/DialogRules.h"
+#include "platform/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,22 @@ TEST(Rotation, ShownInDegreesAndReadBackInTenths)
                  {"-1", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt}, {"45 dots", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(EscapementFromText(QString::fromLatin1(c.text)), c.escapement) << c.text;
+}
+
+// A Japanese run shows its own unit and messages, and reads the unit it shows as well as the
+// English one.
+TEST(Rotation, AndRangesInAJapaneseRun)
+{
+    struct EnglishAgain {
+        ~EnglishAgain() { InstallTranslations(UiLanguage::English); }
+    } englishAgain;
+    ASSERT_EQ(InstallTranslations(UiLanguage::Japanese, {QStringLiteral(VRN_BUILD_TRANSLATIONS_DIR)}),
+              UiLanguage::Japanese);
+    EXPECT_EQ(RotationText(900), QString::fromUtf8("90 度"));
+    for (const char* text : {"90 度", "90度", "90 degree", "90"})
+        EXPECT_EQ(EscapementFromText(QString::fromUtf8(text)), 900) << text;
+    EXPECT_EQ(EscapementFromText(QString::fromUtf8("90 ドット")), std::nullopt);
+    EXPECT_EQ(GridXRangeMessage(512), QString::fromUtf8("[X グリッド] \n1 から 512 までの値を設定できます。"));
 }
 
 TEST(FittedPictureSize, TakesTheLogoWidthAndKeepsTheProportions)
