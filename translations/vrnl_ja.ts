@@ -40,6 +40,205 @@
     </message>
 </context>
 <context>
+    <name>CommandPrompts</name>
+    <message>
+        <source>Create a new logo
+New</source>
+        <translation>新しいロゴを作成します
+新規作成</translation>
+    </message>
+    <message>
+        <source>Open an existing logo file
+Open</source>
+        <translation>既存のロゴファイルを開きます
+開く</translation>
+    </message>
+    <message>
+        <source>Close the active logo
+Close</source>
+        <translation>作業中のロゴを閉じます
+閉じる</translation>
+    </message>
+    <message>
+        <source>Save the active logo
+Save</source>
+        <translation>作業中のロゴを上書き保存します
+上書き保存</translation>
+    </message>
+    <message>
+        <source>Save the active logo under a new name
+Save As</source>
+        <translation>作業中のロゴに名前を付けて保存します
+名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Change the size of the logo
+Logo Size</source>
+        <translation>ロゴのサイズを変更します
+ロゴサイズ</translation>
+    </message>
+    <message>
+        <source>Quit the editor; asks to save changed logos
+Exit</source>
+        <translation>エディタを終了します。変更されたロゴは保存するかどうかを確認します
+終了</translation>
+    </message>
+    <message>
+        <source>Undo the last change
+Undo</source>
+        <translation>直前の変更を取り消します
+元に戻す</translation>
+    </message>
+    <message>
+        <source>Move the selected objects to the clipboard
+Cut</source>
+        <translation>選択したオブジェクトを切り取ってクリップボードに移します
+切り取り</translation>
+    </message>
+    <message>
+        <source>Copy the selected objects to the clipboard
+Copy</source>
+        <translation>選択したオブジェクトをクリップボードにコピーします
+コピー</translation>
+    </message>
+    <message>
+        <source>Insert the contents of the clipboard
+Paste</source>
+        <translation>クリップボードの内容を貼り付けます
+貼り付け</translation>
+    </message>
+    <message>
+        <source>Select every object of the logo
+Select All</source>
+        <translation>ロゴのすべてのオブジェクトを選択します
+すべて選択</translation>
+    </message>
+    <message>
+        <source>Select a drawing object
+Drawing object selection</source>
+        <translation>描画オブジェクトを選択します
+描画オブジェクトの選択</translation>
+    </message>
+    <message>
+        <source>Show the logo larger
+Zoom In</source>
+        <translation>ロゴを拡大して表示します
+拡大</translation>
+    </message>
+    <message>
+        <source>Show the logo smaller
+Zoom Out</source>
+        <translation>ロゴを縮小して表示します
+縮小</translation>
+    </message>
+    <message>
+        <source>Show or hide the standard tool bar
+Standard</source>
+        <translation>標準ツール バーの表示/非表示を切り替えます
+標準</translation>
+    </message>
+    <message>
+        <source>Show or hide the drawing tool bar
+Drawing</source>
+        <translation>描画ツール バーの表示/非表示を切り替えます
+描画</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Status Bar</source>
+        <translation>ステータス バーの表示/非表示を切り替えます
+ステータス バー</translation>
+    </message>
+    <message>
+        <source>Show or hide the grid
+Display Grids</source>
+        <translation>グリッドの表示/非表示を切り替えます
+グリッドの表示</translation>
+    </message>
+    <message>
+        <source>Place objects on the grid
+Snap to Grid</source>
+        <translation>オブジェクトをグリッドに合わせて配置します
+グリッドに合わせる</translation>
+    </message>
+    <message>
+        <source>Change the spacing and colour of the grid
+Grid Settings</source>
+        <translation>グリッドの間隔と色を変更します
+グリッドの設定</translation>
+    </message>
+    <message>
+        <source>Insert a text
+Text</source>
+        <translation>テキストを挿入します
+テキスト</translation>
+    </message>
+    <message>
+        <source>Insert a picture
+Image</source>
+        <translation>イメージを挿入します
+イメージ</translation>
+    </message>
+    <message>
+        <source>Change the font, colour and rotation of the selected texts
+Text Property</source>
+        <translation>選択したテキストのフォント、色、回転を変更します
+テキストのプロパティ</translation>
+    </message>
+    <message>
+        <source>Change the drawing mode of the selected picture
+Image Property</source>
+        <translation>選択したイメージの描画モードを変更します
+イメージのプロパティ</translation>
+    </message>
+    <message>
+        <source>Place the selected object at given coordinates
+Coordinates</source>
+        <translation>選択したオブジェクトを指定した座標に配置します
+座標</translation>
+    </message>
+    <message>
+        <source>Bring the selected objects to the front
+Bring to Front</source>
+        <translation>選択したオブジェクトを最前面へ移動します
+最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Send the selected objects to the back
+Send to Back</source>
+        <translation>選択したオブジェクトを最背面へ移動します
+最背面へ移動</translation>
+    </message>
+    <message>
+        <source>Arrange the logo windows so that they overlap
+Cascade</source>
+        <translation>ロゴのウィンドウを重ねて表示します
+重ねて表示</translation>
+    </message>
+    <message>
+        <source>Arrange the logo windows side by side
+Tile</source>
+        <translation>ロゴのウィンドウを上下に並べて表示します
+上下に並べて表示</translation>
+    </message>
+    <message>
+        <source>Arrange the icons of minimised windows
+Arrange Icons</source>
+        <translation>最小化したウィンドウのアイコンを整列します
+アイコンの整列</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name, version and free memory
+About</source>
+        <translation>プログラム名、バージョン、空きメモリを表示します
+バージョン情報</translation>
+    </message>
+    <message>
+        <source>Open this logo file</source>
+        <translation>このロゴファイルを開きます</translation>
+    </message>
+</context>
+<context>
     <name>DialogRules</name>
     <message>
         <source> degree</source>

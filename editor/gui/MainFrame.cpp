@@ -1,5 +1,6 @@
 #include "editor/gui/MainFrame.h"
 
+#include "editor/CommandPrompts.h"
 #include "editor/EditorMessages.h"
 #include "editor/gui/EditorArtwork.h"
 #include "editor/gui/ScalableView.h"
@@ -331,6 +332,7 @@ void CMainFrame::createActions()
         slot->setData(command);
         slot->setCheckable(Tickable(command));
         slot->setIcon(CommandIcon(command));
+        slot->setStatusTip(PromptOf(command).statusText);
         connect(slot, &QAction::triggered, this, [this, command] { Route(command); });
         return slot;
     };
@@ -343,7 +345,8 @@ void CMainFrame::createActions()
                     else if (item.text) {
                         QAction* action = make(item.command);
                         action->setText(MenuText(item.text));
-                        action->setToolTip(ToolTipOf(item.text));
+                        const QString tip = PromptOf(item.command).toolTip;
+                        action->setToolTip(tip.isEmpty() ? ToolTipOf(item.text) : tip);
                     }
                 }
             };

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace vrn {
@@ -74,6 +75,7 @@ TEST_F(EditorAppTest, MenusAndStatusBarInAJapaneseRun)
     EXPECT_EQ(frame.action(ID_BRING_TO_FRONT)->text(), QString::fromUtf8("最前面へ移動(&F)\tCtrl+K"));
     EXPECT_EQ(frame.action(ID_FILE_SAVE)->toolTip(), QString::fromUtf8("上書き保存"));
     EXPECT_EQ(frame.action(ID_TOOL_IMAGE)->toolTip(), QString::fromUtf8("イメージ"));
+    EXPECT_EQ(frame.action(ID_TOOL_SELECT)->statusTip(), QString::fromUtf8("描画オブジェクトを選択します"));
     EXPECT_EQ(frame.statusSizeText(), QString::fromUtf8("512 x 340 ドット"));
 }
 
@@ -133,6 +135,13 @@ TEST_F(EditorAppTest, TheToolsNewDocumentShowsItsSizeAndZoomAndTheSettingsAreKep
         frame.UpdateCommandStates();
         EXPECT_EQ(menuTitles(frame), QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View"),
                                                   QStringLiteral("&Tool"), QStringLiteral("&Window"), QStringLiteral("&Help")}));
+
+        // Resting on a button shows its command's sentence in the status bar; the tip is its name.
+        QAction* select = frame.action(ID_TOOL_SELECT);
+        EXPECT_EQ(select->toolTip(), QStringLiteral("Drawing object selection"));
+        select->showStatusText(frame.drawingBar());
+        EXPECT_EQ(frame.statusBar()->currentMessage(), QStringLiteral("Select a drawing object"));
+        EXPECT_EQ(frame.action(ID_FILE_MRU_FIRST)->statusTip(), QStringLiteral("Open this logo file"));
 
         EXPECT_TRUE(frame.Route(ID_ZOOM_IN));
         EXPECT_EQ(frame.statusZoomText(), QStringLiteral("200%"));
