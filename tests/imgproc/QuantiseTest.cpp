@@ -53,6 +53,40 @@ TEST(GreyLevels, ConvertsInPlaceRowByRow)
             EXPECT_EQ(LevelAt(image.bytes, w, x, y), expected[y * w + x]) << x << "," << y;
 }
 
+// Rows are quantised a stretch of pixels at a time, plainly when the tables change nothing and
+// through them otherwise; both ways must agree with the formula across stretch boundaries and
+// in the short last stretch of a row, while writing over the pixels they read.
+TEST(GreyLevels, WideRowsInPlaceWithAndWithoutTables)
+{
+    ChannelTables curved;
+    const ToneCurve bright = BuildToneCurve(1), dark = BuildToneCurve(5);
+    for (int c = 0; c < 256; ++c) {
+        curved.blue[c] = bright[c];
+        curved.green[c] = dark[c];
+        curved.red[c] = static_cast<std::uint8_t>(255 - c);
+    }
+    const ChannelTables tableCases[] = {IdentityTables(), curved};
+    std::mt19937 random(11);
+    for (const ChannelTables& tables : tableCases)
+        for (const std::int32_t w : {5, 64, 131}) {
+            const std::int32_t h = 3;
+            PixelImage image(w, h);
+            std::vector<int> expected;
+            for (std::int32_t y = 0; y < h; ++y)
+                for (std::int32_t x = 0; x < w; ++x) {
+                    const Bgr c{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                                static_cast<std::uint8_t>(random())};
+                    image.set(x, y, c);
+                    expected.push_back((38 * tables.red[c.red] + 75 * tables.green[c.green] + 14 * tables.blue[c.blue]) >> 11);
+                }
+            const LevelPass pass{image.data(), image.rowSize, image.data(), BitmapRowSize(8, w), w, h, &tables};
+            GreyLevelRows(pass, 0, h);
+            for (std::int32_t y = 0; y < h; ++y)
+                for (std::int32_t x = 0; x < w; ++x)
+                    ASSERT_EQ(LevelAt(image.bytes, w, x, y), expected[y * w + x]) << w << ": " << x << "," << y;
+        }
+}
+
 TEST(OrderedDither, MidGreyGivesTheBayerPatternOfTwoClasses)
 {
     const std::int32_t w = 9, h = 8;

@@ -1,0 +1,11 @@
+#pragma once
+// Per-pixel loops that the compiler can only vectorise with byte shuffles (three-byte pixels
+// taken apart, gathers from tables) are built twice: for processors with AVX2 and for the
+// plain x86-64 baseline, chosen once when the library is loaded. Both are integer code built
+// from the same source, so they give the same bytes.
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define VRN_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VRN_VECTOR_CLONES
+#endif
