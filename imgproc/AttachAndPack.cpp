@@ -1,10 +1,12 @@
 #include "imgproc/ImgProc.h"
+#include "imgproc/VectorClones.h"
 
 #include "platform/Endian.h"
 #include "platform/RowRanges.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -108,18 +110,22 @@ struct BlockMaps {
 };
 
 // With one ink a map only tells white from ink: bit v of the mask is set when level v is white.
-std::uint16_t WhiteMaskOf(const LevelMap& map)
+// 32 bits wide, like the levels they are shifted by once widened, so that whole vectors of
+// pixels shift at once.
+using WhiteMask = std::uint32_t;
+
+WhiteMask WhiteMaskOf(const LevelMap& map)
 {
-    std::uint16_t mask = 0;
+    WhiteMask mask = 0;
     for (int v = 0; v < 16; ++v)
-        mask |= static_cast<std::uint16_t>(map[v] == kWhiteIndexOneInk ? 1u << v : 0u);
+        mask |= map[v] == kWhiteIndexOneInk ? WhiteMask{1} << v : 0u;
     return mask;
 }
 
 // For every block row, the white mask of each pixel's block.
-std::vector<std::uint16_t> PixelWhiteMasks(const BlockMaps& blocks, std::int32_t width)
+std::vector<WhiteMask> PixelWhiteMasks(const BlockMaps& blocks, std::int32_t width)
 {
-    std::vector<std::uint16_t> masks(static_cast<std::size_t>(blocks.grid.rows) * static_cast<std::size_t>(width));
+    std::vector<WhiteMask> masks(static_cast<std::size_t>(blocks.grid.rows) * static_cast<std::size_t>(width));
     auto pixel = masks.begin();
     for (std::int32_t row = 0; row < blocks.grid.rows; ++row) {
         for (std::int32_t column = 0; column < blocks.grid.columns; ++column) {
@@ -131,6 +137,34 @@ std::vector<std::uint16_t> PixelWhiteMasks(const BlockMaps& blocks, std::int32_t
     return masks;
 }
 
+// One ink: 1 for each white pixel of a stretch, 0 for ink.
+VRN_VECTOR_CLONES void WhiteBits(const std::uint8_t* levels, const WhiteMask* whiteMasks, std::uint8_t* bits,
+                                 std::int32_t count)
+{
+    for (std::int32_t i = 0; i < count; ++i)
+        bits[i] = static_cast<std::uint8_t>((whiteMasks[i] >> (levels[i] & 15u)) & 1u);
+}
+
+// Eight 0/1 bytes as one byte, the first most significant. Multiplying by 2^0 + 2^9 + ... +
+// 2^63 moves byte i's bit to bit 63 - i of the product; no two terms share a bit, so nothing
+// carries into the top byte.
+std::uint8_t PackEightBits(const std::uint8_t* bits)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t word;
+        std::memcpy(&word, bits, sizeof word);
+        return static_cast<std::uint8_t>((word * 0x8040201008040201u) >> 56);
+    } else {
+        unsigned byte = 0;
+        for (int i = 0; i < 8; ++i)
+            byte = (byte << 1) | bits[i];
+        return static_cast<std::uint8_t>(byte);
+    }
+}
+
+// Pixels per stretch of a one-bit row: whole bytes of output.
+constexpr std::int32_t kBitStretch = 64;
+
 // Packing rows [begin, end) of the level image, each row into the start of its own level row:
 // every byte is written only after the levels it replaces have been read, and the rows stay
 // independent of each other.
@@ -141,7 +175,7 @@ struct PackJob {
     std::int32_t width;
     bool oneBit;  // one ink: bit 1 (most significant first) for white, else a byte per index
     const BlockMaps* blocks;
-    const std::uint16_t* whiteMasks;  // one ink: per block row, the white mask of each pixel's block
+    const WhiteMask* whiteMasks;  // one ink: per block row, the white mask of each pixel's block
 
     std::int32_t blockRowOf(std::int32_t y) const { return std::min(y / kBlockSize, blocks->grid.rows - 1); }
 
@@ -156,21 +190,19 @@ struct PackJob {
         std::fill(row + width, row + outRowSize, 0);
     }
 
-    void bitRow(std::uint8_t* row, const std::uint16_t* whiteMasks) const
+    // A stretch's bits are taken before its packed bytes are written, and those land before
+    // the stretch, so the row packs onto itself.
+    void bitRow(std::uint8_t* row, const WhiteMask* whiteMasks) const
     {
-        std::int32_t x = 0;
-        for (; x + 8 <= width; x += 8) {
-            unsigned byte = 0;
-            for (int i = 0; i < 8; ++i)
-                byte = (byte << 1) | ((whiteMasks[x + i] >> (row[x + i] & 15)) & 1u);
-            row[x >> 3] = static_cast<std::uint8_t>(byte);
-        }
-        std::int32_t filled = x >> 3;
-        if (x < width) {
-            unsigned byte = 0;
-            for (int i = 0; i < 8; ++i)
-                byte = (byte << 1) | (x + i < width ? (whiteMasks[x + i] >> (row[x + i] & 15)) & 1u : 0u);
-            row[filled++] = static_cast<std::uint8_t>(byte);
+        std::uint8_t bits[kBitStretch];
+        std::int32_t filled = 0;
+        for (std::int32_t x = 0; x < width; x += kBitStretch) {
+            const std::int32_t count = std::min(kBitStretch, width - x);
+            WhiteBits(row + x, whiteMasks + x, bits, count);
+            const std::int32_t bytes = (count + 7) / 8;
+            std::fill(bits + count, bits + 8 * bytes, 0);  // bits past the width are 0
+            for (std::int32_t i = 0; i < bytes; ++i)
+                row[filled++] = PackEightBits(bits + 8 * i);
         }
         std::fill(row + filled, row + outRowSize, 0);
     }
@@ -263,7 +295,7 @@ bool AttachAndPackInPlace(Bitmap& block, std::size_t levelsOffset, std::size_t l
     if (!BlockMapsOf(levels, levelRowSize, width, height, colourCount, palette, levelTable, blocks))
         return false;
 
-    std::vector<std::uint16_t> whiteMasks;
+    std::vector<WhiteMask> whiteMasks;
     try {
         if (oneBit)
             whiteMasks = PixelWhiteMasks(blocks, width);
