@@ -1,4 +1,5 @@
 #include "imgproc/ImgProc.h"
+#include "imgproc/VectorClones.h"
 
 #include <memory>
 #include <new>
@@ -27,13 +28,46 @@ constexpr int kRedStepValue = 85;
 // pixel receives at most 48 times the largest error divided by 48), so errors and their sums
 // (within +-6096) fit in 16 bits, and twice as many of them fit in a vector register.
 using Error = std::int16_t;
+constexpr int kLargestError = 127;
+constexpr int kLargestSum = kKernelSum * kLargestError;
+
+// Every sum a pixel can receive divided by the kernel's sum, truncated towards zero. The
+// division sits in the chain from one pixel to the next; a lookup in this table (12 KiB,
+// within the first-level cache) is shorter than the multiply-and-shift the compiler makes
+// of it.
+struct KernelQuotients {
+    std::int8_t quotient[2 * kLargestSum + 1];
+    KernelQuotients()
+    {
+        for (int sum = -kLargestSum; sum <= kLargestSum; ++sum)
+            quotient[sum + kLargestSum] = static_cast<std::int8_t>(sum / kKernelSum);
+    }
+    int of(int sum) const { return quotient[sum + kLargestSum]; }
+};
+
+const KernelQuotients& Quotients()
+{
+    static const KernelQuotients table;
+    return table;
+}
+
+// Class number of the steps as blue x 8 + green x 4 + red.
+struct StepClasses {
+    std::uint8_t classOf[16];
+    constexpr StepClasses() : classOf()
+    {
+        for (int bits = 0; bits < 16; ++bits)
+            classOf[bits] = kReducedClasses.classOf[bits >> 3][(bits >> 2) & 1][bits & 3];
+    }
+};
+inline constexpr StepClasses kStepClasses{};
 
 // The sums the two earlier rows leave on each pixel of the next one. Each pixel gathers what
 // its neighbours scattered, which gives the same integer sums as spreading the errors cell by
 // cell but runs as one vectorisable loop per row, away from the chain of pixel-to-pixel
 // dependencies. `above` and `twoAbove` hold the errors of those rows, interleaved blue,
 // green, red, with the margins; `carried` receives 3 x width sums.
-void GatherFromEarlierRows(const Error* above, const Error* twoAbove, Error* carried, std::size_t count)
+VRN_VECTOR_CLONES void GatherFromEarlierRows(const Error* above, const Error* twoAbove, Error* carried, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t j = i + 3 * kMargin;  // the same pixel and channel with margins
@@ -55,7 +89,13 @@ bool ErrorDiffusionRows(const LevelPass& pass)
     Error* above = buffer.get();
     Error* twoAbove = above + span;
     Error* carried = twoAbove + span;
-    const ChannelTables& tables = *pass.tables;
+    // Kept in locals: the level bytes written may alias anything as far as the compiler
+    // knows, which would make it fetch everything it reads through a pointer after each one.
+    const std::int32_t width = pass.width;
+    const std::uint8_t* const blueTable = pass.tables->blue;
+    const std::uint8_t* const greenTable = pass.tables->green;
+    const std::uint8_t* const redTable = pass.tables->red;
+    const KernelQuotients& quotients = Quotients();
 
     for (std::int32_t y = 0; y < pass.height; ++y) {
         GatherFromEarlierRows(above, twoAbove, carried, count);
@@ -65,11 +105,11 @@ bool ErrorDiffusionRows(const LevelPass& pass)
         std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
         // Errors of the previous two pixels of this row, per channel.
         int last[3] = {0, 0, 0}, beforeLast[3] = {0, 0, 0};
-        for (std::int32_t x = 0; x < pass.width; ++x, p += 3) {
+        for (std::int32_t x = 0; x < width; ++x, p += 3) {
             const Error* sums = carried + 3 * static_cast<std::size_t>(x);
-            const int blue = tables.blue[p[0]] + (sums[0] + 7 * last[0] + 5 * beforeLast[0]) / kKernelSum;
-            const int green = tables.green[p[1]] + (sums[1] + 7 * last[1] + 5 * beforeLast[1]) / kKernelSum;
-            const int red = tables.red[p[2]] + (sums[2] + 7 * last[2] + 5 * beforeLast[2]) / kKernelSum;
+            const int blue = blueTable[p[0]] + quotients.of(sums[0] + 7 * last[0] + 5 * beforeLast[0]);
+            const int green = greenTable[p[1]] + quotients.of(sums[1] + 7 * last[1] + 5 * beforeLast[1]);
+            const int red = redTable[p[2]] + quotients.of(sums[2] + 7 * last[2] + 5 * beforeLast[2]);
             const int blueStep = NearestTwoStep(blue), greenStep = NearestTwoStep(green), redStep = NearestRedStep(red);
             beforeLast[0] = last[0];
             beforeLast[1] = last[1];
@@ -82,7 +122,7 @@ bool ErrorDiffusionRows(const LevelPass& pass)
             cell[0] = static_cast<Error>(last[0]);
             cell[1] = static_cast<Error>(last[1]);
             cell[2] = static_cast<Error>(last[2]);
-            level[x] = kReducedClasses.classOf[blueStep][greenStep][redStep];
+            level[x] = kStepClasses.classOf[blueStep << 3 | greenStep << 2 | redStep];
         }
         std::swap(above, twoAbove);
     }
