@@ -7,12 +7,6 @@
 namespace vrn {
 namespace {
 
-// Levels are worked out a stretch of pixels at a time into a local buffer and then copied
-// over the row's start. The stretch's levels lie before its pixels' bytes, so every pixel is
-// read before anything is written over it, and because the buffer cannot overlap the pixels
-// the compiler may vectorise the loop instead of guarding it against the in-place writes.
-constexpr std::int32_t kStretch = 64;
-
 // 38 x 255 + 75 x 255 + 14 x 255 fits in 16 bits, so the sums run in 16-bit lanes.
 constexpr std::uint16_t kRedWeight = 38, kGreenWeight = 75, kBlueWeight = 14;
 
@@ -43,12 +37,6 @@ struct WeightedTables {
     }
 };
 
-bool IsIdentity(const ChannelTables& tables)
-{
-    const ChannelTables identity = IdentityTables();
-    return std::memcmp(&tables, &identity, sizeof identity) == 0;
-}
-
 }  // namespace
 
 void GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
@@ -57,12 +45,12 @@ void GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
     // tables as they are; the levels are then plain arithmetic on the bytes.
     const bool plain = IsIdentity(*pass.tables);
     const WeightedTables weighted(*pass.tables);
-    std::uint8_t stretch[kStretch];
+    std::uint8_t stretch[kLevelStretch];
     for (std::int32_t y = begin; y < end; ++y) {
         const std::uint8_t* p = pass.pixels + static_cast<std::size_t>(y) * pass.pixelRowSize;
         std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
-        for (std::int32_t x = 0; x < pass.width; x += kStretch) {
-            const std::int32_t count = std::min(kStretch, pass.width - x);
+        for (std::int32_t x = 0; x < pass.width; x += kLevelStretch) {
+            const std::int32_t count = std::min(kLevelStretch, pass.width - x);
             if (plain)
                 PlainLevels(p + 3 * static_cast<std::size_t>(x), stretch, count);
             else

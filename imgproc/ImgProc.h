@@ -25,6 +25,9 @@ struct ChannelTables {
 };
 
 ChannelTables IdentityTables();
+// True when the tables change no value (tone level 3 on a picture whose channels already
+// span 0..255): the quantisers then work on the bytes themselves.
+bool IsIdentity(const ChannelTables& tables);
 
 // Every pixel's channels through the tables; `target` may be `source` (in place).
 void MapChannels(const ChannelTables& tables, const std::uint8_t* source, std::uint8_t* target,
@@ -100,6 +103,13 @@ struct LevelPass {
     std::int32_t width, height;
     const ChannelTables* tables;
 };
+
+// Methods 0 and 1 work out the levels of a stretch of this many pixels into a local buffer and
+// then copy them over the row's start. The stretch's levels lie before its pixels' bytes, so
+// every pixel is read before anything is written over it, and because the buffer cannot
+// overlap the pixels the compiler may vectorise the loop instead of guarding it against the
+// in-place writes. A multiple of 4, so that every stretch starts at dither phase 0.
+constexpr std::int32_t kLevelStretch = 64;
 
 // Methods 0 and 1 for rows [begin, end); each row stands on its own.
 void GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end);

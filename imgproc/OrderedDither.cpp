@@ -1,4 +1,8 @@
 #include "imgproc/ImgProc.h"
+#include "imgproc/VectorClones.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace vrn {
 namespace {
@@ -42,10 +46,69 @@ struct PhaseTables {
     }
 };
 
+// The classes of the reduced colours as 4-bit fields, one word per blue value, field
+// green x 4 + red: a class is then a shift that vectorises, where a table lookup would not.
+struct PackedClasses {
+    std::uint32_t ofBlue[2] = {};
+    constexpr PackedClasses()
+    {
+        for (int blue = 0; blue < 2; ++blue)
+            for (int green = 0; green < 2; ++green)
+                for (int red = 0; red < 4; ++red)
+                    ofBlue[blue] |= std::uint32_t{kReducedClasses.classOf[blue][green][red]} << (4 * (green * 4 + red));
+    }
+};
+inline constexpr PackedClasses kPackedClasses{};
+
+// The matrix offsets of one matrix row, repeated over a stretch: halved for blue and green,
+// quartered for red.
+struct StretchOffsets {
+    std::int16_t half[kLevelStretch], quarter[kLevelStretch];
+    explicit StretchOffsets(std::int32_t y)
+    {
+        for (int i = 0; i < kLevelStretch; ++i) {
+            const int offset = kBayer[y & 3][i & 3] - 128;
+            half[i] = static_cast<std::int16_t>(offset / 2);
+            quarter[i] = static_cast<std::int16_t>(offset / 4);
+        }
+    }
+};
+
+// Classes of a stretch of pixels that no table changes, by arithmetic alone.
+VRN_VECTOR_CLONES void PlainClasses(const std::uint8_t* p, const StretchOffsets& offsets, std::uint8_t* __restrict classes,
+                                    std::int32_t count)
+{
+    for (std::int32_t i = 0; i < count; ++i) {
+        const int blue = p[3 * i] + offsets.half[i] >= 128 ? 1 : 0;
+        const int green = p[3 * i + 1] + offsets.half[i] >= 128 ? 1 : 0;
+        const int red = std::clamp(p[3 * i + 2] + offsets.quarter[i], 0, 255) >> 6;
+        classes[i] = static_cast<std::uint8_t>((kPackedClasses.ofBlue[blue] >> (4 * (green * 4 + red))) & 15u);
+    }
+}
+
+void PlainDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
+{
+    const StretchOffsets offsets[4] = {StretchOffsets(0), StretchOffsets(1), StretchOffsets(2), StretchOffsets(3)};
+    std::uint8_t stretch[kLevelStretch];
+    for (std::int32_t y = begin; y < end; ++y) {
+        const std::uint8_t* p = pass.pixels + static_cast<std::size_t>(y) * pass.pixelRowSize;
+        std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
+        for (std::int32_t x = 0; x < pass.width; x += kLevelStretch) {
+            const std::int32_t count = std::min(kLevelStretch, pass.width - x);
+            PlainClasses(p + 3 * static_cast<std::size_t>(x), offsets[y & 3], stretch, count);
+            std::memcpy(level + x, stretch, static_cast<std::size_t>(count));
+        }
+    }
+}
+
 }  // namespace
 
 void OrderedDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
 {
+    if (IsIdentity(*pass.tables)) {
+        PlainDitherRows(pass, begin, end);
+        return;
+    }
     const PhaseTables tables[4] = {{*pass.tables, 0}, {*pass.tables, 1}, {*pass.tables, 2}, {*pass.tables, 3}};
     for (std::int32_t y = begin; y < end; ++y) {
         const PhaseTables& t = tables[y & 3];
