@@ -98,6 +98,29 @@ TEST(AttachAndPack, OneBitRowsPackEveryPixelInOrder)
     }
 }
 
+// Two-ink rows take their indexes a stretch at a time from codes of the blocks' maps; a table
+// whose raw entries do not fit those codes is still followed byte for byte.
+TEST(AttachAndPack, TwoInkRowsTakeEveryIndexFromTheTable)
+{
+    const std::uint32_t colours[] = {kBlack, kRed};  // black is darker: no swap
+    const std::uint16_t fitting[8] = {0, 0, 1, 1, 2, 1, 0, 2};
+    const std::uint16_t raw[8] = {0, 7, 1, 0x30, 2, 1, 0, 2};
+    std::mt19937 random(9);
+    for (const std::uint16_t* table : {fitting, raw})
+        for (const std::int32_t w : {10, 64, 131}) {
+            const std::int32_t h = 2;
+            LevelImage levels(w, h);
+            for (std::int32_t y = 0; y < h; ++y)
+                for (std::int32_t x = 0; x < w; ++x)
+                    levels.fillRect(x, y, 1, 1, static_cast<std::uint8_t>(random() % 16));
+            const Bitmap result = AttachAndPack(w, h, 3, colours, levels.data(), table);
+            ASSERT_FALSE(result.empty());
+            for (std::int32_t y = 0; y < h; ++y)
+                for (std::int32_t x = 0; x < w; ++x)
+                    ASSERT_EQ(IndexAt(result, x, y), table[levels.at(x, y) >> 1] & 0xFF) << w << ": " << x << "," << y;
+        }
+}
+
 TEST(AttachAndPack, TwoInksAreOrderedByLuminanceWithWhiteLast)
 {
     const struct {
