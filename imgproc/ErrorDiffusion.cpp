@@ -51,6 +51,28 @@ const KernelQuotients& Quotients()
     return table;
 }
 
+// The red step of every value a pixel can reach (its channel plus what it received), with its
+// error. Counted with comparisons the compiler turns the choice into branches, which a
+// picture's changing reds mispredict; a lookup is the same choice without them.
+constexpr int kLowestValue = -kLargestError, kHighestValue = 255 + kLargestError;
+struct RedSteps {
+    std::uint8_t step[kHighestValue - kLowestValue + 1];
+    std::int8_t error[kHighestValue - kLowestValue + 1];
+    RedSteps()
+    {
+        for (int v = kLowestValue; v <= kHighestValue; ++v) {
+            step[v - kLowestValue] = static_cast<std::uint8_t>(NearestRedStep(v));
+            error[v - kLowestValue] = static_cast<std::int8_t>(v - kRedStepValue * NearestRedStep(v));
+        }
+    }
+};
+
+const RedSteps& RedStepsOfValues()
+{
+    static const RedSteps table;
+    return table;
+}
+
 // Class number of the steps as blue x 8 + green x 4 + red.
 struct StepClasses {
     std::uint8_t classOf[16];
@@ -92,10 +114,9 @@ bool ErrorDiffusionRows(const LevelPass& pass)
     // Kept in locals: the level bytes written may alias anything as far as the compiler
     // knows, which would make it fetch everything it reads through a pointer after each one.
     const std::int32_t width = pass.width;
-    const std::uint8_t* const blueTable = pass.tables->blue;
-    const std::uint8_t* const greenTable = pass.tables->green;
-    const std::uint8_t* const redTable = pass.tables->red;
+    const ChannelTables* const tables = pass.tables;  // one register for all three
     const KernelQuotients& quotients = Quotients();
+    const RedSteps& redSteps = RedStepsOfValues();
 
     for (std::int32_t y = 0; y < pass.height; ++y) {
         GatherFromEarlierRows(above, twoAbove, carried, count);
@@ -107,17 +128,18 @@ bool ErrorDiffusionRows(const LevelPass& pass)
         int last[3] = {0, 0, 0}, beforeLast[3] = {0, 0, 0};
         for (std::int32_t x = 0; x < width; ++x, p += 3) {
             const Error* sums = carried + 3 * static_cast<std::size_t>(x);
-            const int blue = blueTable[p[0]] + quotients.of(sums[0] + 7 * last[0] + 5 * beforeLast[0]);
-            const int green = greenTable[p[1]] + quotients.of(sums[1] + 7 * last[1] + 5 * beforeLast[1]);
-            const int red = redTable[p[2]] + quotients.of(sums[2] + 7 * last[2] + 5 * beforeLast[2]);
-            const int blueStep = NearestTwoStep(blue), greenStep = NearestTwoStep(green), redStep = NearestRedStep(red);
+            const int blue = tables->blue[p[0]] + quotients.of(sums[0] + 7 * last[0] + 5 * beforeLast[0]);
+            const int green = tables->green[p[1]] + quotients.of(sums[1] + 7 * last[1] + 5 * beforeLast[1]);
+            const int red = tables->red[p[2]] + quotients.of(sums[2] + 7 * last[2] + 5 * beforeLast[2]);
+            const int blueStep = NearestTwoStep(blue), greenStep = NearestTwoStep(green);
+            const int redStep = redSteps.step[red - kLowestValue];
             beforeLast[0] = last[0];
             beforeLast[1] = last[1];
             beforeLast[2] = last[2];
             // The class colour is the steps' values, so the error needs no table.
             last[0] = blue - kTwoStepValue * blueStep;
             last[1] = green - kTwoStepValue * greenStep;
-            last[2] = red - kRedStepValue * redStep;
+            last[2] = redSteps.error[red - kLowestValue];
             Error* cell = errors + 3 * static_cast<std::size_t>(x);
             cell[0] = static_cast<Error>(last[0]);
             cell[1] = static_cast<Error>(last[1]);
