@@ -18,7 +18,8 @@ constexpr int kMargin = 2;  // columns on either side of the picture whose error
 // 0/85/170/255, so the nearest class is the nearest value per channel. For integer values
 // no channel has a tie, so this is the same choice as the full search with "lowest class
 // wins" on equal distance.
-// Steps are counted rather than branched on: the next pixel waits for this one's error.
+// Blue and green compile to conditional moves; red, with three bounds, would become
+// branches and takes a table instead (below).
 int NearestTwoStep(int v) { return v >= 128 ? 1 : 0; }
 int NearestRedStep(int v) { return (v > 42 ? 1 : 0) + (v > 127 ? 1 : 0) + (v > 212 ? 1 : 0); }
 constexpr int kTwoStepValue = 255;
