@@ -35,7 +35,8 @@ bool WriteJson(const QString& path, const QJsonObject& json)
         return std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==
                static_cast<std::size_t>(text.size());
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    // QSaveFile::commit would put the file in place even when its last flush fails.
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush() && file.commit();
 }
 
 }  // namespace

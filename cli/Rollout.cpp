@@ -129,8 +129,9 @@ bool WriteReport(const QString& path, const QJsonObject& report)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QJsonDocument(report).toJson());
-    return file.commit();
+    const QByteArray json = QJsonDocument(report).toJson();
+    // QSaveFile::commit would put the file in place even when its last flush fails.
+    return file.write(json) == json.size() && file.flush() && file.commit();
 }
 
 }  // namespace

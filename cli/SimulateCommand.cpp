@@ -64,7 +64,11 @@ int RunSimulate(const QStringList& arguments)
                                        Vrnl::tr("Pause before each reply byte, like a slow printer."),
                                        QStringLiteral("MS"));
     const QCommandLineOption silent(QStringLiteral("silent"), Vrnl::tr("Never reply."));
-    parser.addOptions({capacity, link, listen, keysPerBlock, render, byteDelay, silent});
+    const QCommandLineOption vanishAfter(QStringLiteral("vanish-after"),
+                                         Vrnl::tr("End after receiving N bytes, like a printer switched off "
+                                                  "in the middle of a job."),
+                                         QStringLiteral("N"));
+    parser.addOptions({capacity, link, listen, keysPerBlock, render, byteDelay, silent, vanishAfter});
     if (auto status = ParseArguments(parser, kCommand, "", arguments))
         return *status;
     if (!parser.positionalArguments().isEmpty())
@@ -74,7 +78,8 @@ int RunSimulate(const QStringList& arguments)
     QString error;
     if (!ReadCount(parser, capacity, 0, options.capacity, error) ||
         !ReadCount(parser, keysPerBlock, 1, options.keysPerBlock, error) ||
-        !ReadCount(parser, byteDelay, 0, options.byteDelayMs, error))
+        !ReadCount(parser, byteDelay, 0, options.byteDelayMs, error) ||
+        !ReadCount(parser, vanishAfter, 1, options.vanishAfterBytes, error))
         return UsageError(kCommand, error);
     options.silent = parser.isSet(silent);
     options.renderDirectory = parser.value(render).toStdString();

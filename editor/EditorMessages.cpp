@@ -1,10 +1,12 @@
 #include "editor/EditorMessages.h"
 
+#include "logo/LogoMessages.h"
+
 #include <QCoreApplication>
 
 namespace vrn {
 
-const char* EditorCaption() { return "VARNO QX Color LOGO Editor"; }
+const char* EditorCaption() { return kEditorCaption; }
 
 MessageAnswer ShowEditorMessage(const QString& text, MessageIcon icon)
 {

@@ -19,8 +19,6 @@ namespace {
 
 std::optional<QSize> pendingLogoSize;
 
-QString Text(const char* text) { return QCoreApplication::translate("CVrformDoc", text); }
-
 // The framework's report of a file that could not be written.
 void ShowSaveFailure(const QString& path, QFileDevice::FileError error)
 {
@@ -29,13 +27,15 @@ void ShowSaveFailure(const QString& path, QFileDevice::FileError error)
     switch (error) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        text = Text("Unable to write to %1, it is read-only or opened by someone else.").arg(title);
+        text = QCoreApplication::translate("CVrformDoc",
+                                           "Unable to write to %1, it is read-only or opened by someone else.")
+                   .arg(title);
         break;
     case QFileDevice::ResourceError:
-        text = Text("Destination disk drive is full.");
+        text = QCoreApplication::translate("CVrformDoc", "Destination disk drive is full.");
         break;
     default:
-        text = Text("Failed to save document.");
+        text = QCoreApplication::translate("CVrformDoc", "Failed to save document.");
         break;
     }
     ShowEditorMessage(text);
@@ -186,8 +186,8 @@ bool CVrformDoc::OnOpenDocument(const QString& path)
     InitDocument();
     LogoReadResult read = ReadLogoFile(path);
     if (read.status == LogoReadStatus::Truncated) {
-        ShowEditorMessage(Text("Unexpected file format."));
-        ShowEditorMessage(Text("Cannot open the file."));
+        ShowEditorMessage(QCoreApplication::translate("CVrformDoc", "Unexpected file format."));
+        ShowEditorMessage(QCoreApplication::translate("CVrformDoc", "Cannot open the file."));
     }
     if (read.status != LogoReadStatus::Opened)
         return false;
@@ -236,8 +236,8 @@ bool CVrformDoc::SaveModified()
     if (!modified_)
         return true;
     const QString name = pathName_.isEmpty() ? title_ : pathName_;
-    switch (AskEditorQuestion(Text("Do you want to save the change to %1?").arg(name),
-                              MessageButtons::YesNoCancel)) {
+    const QString question = QCoreApplication::translate("CVrformDoc", "Do you want to save the change to %1?");
+    switch (AskEditorQuestion(question.arg(name), MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         return DoSave(pathName_);
     case MessageAnswer::No:

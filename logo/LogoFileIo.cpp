@@ -1,10 +1,10 @@
 #include "logo/LogoFileIo.h"
 
 #include "logo/LogoFile.h"
+#include "logo/LogoMessages.h"
 #include "logo/ObImage.h"
 #include "logo/ObText.h"
 #include "logo/ObjectRegistry.h"
-#include "platform/MessageSink.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -14,19 +14,17 @@
 namespace vrn {
 namespace {
 
-constexpr char kEditorCaption[] = "VARNO QX Color LOGO Editor";
-constexpr char kCannotOpen[] = "Cannot open the file.";
-constexpr char kUnreadable[] =
-    "The specified image file cannot be read.\nThe file may be corrupted, or the image format "
-    "may not be supported.";
-constexpr char kCannotCreateObject[] =
-    "Cannot create an object.  Restart \nWindows system and read the logo file again.";
-constexpr char kInvalidHeader[] = "Could not create some objects due to the invalid file header.";
+constexpr const char* kCannotOpen = QT_TRANSLATE_NOOP("EditorMessages", "Cannot open the file.");
+constexpr const char* kUnreadable =
+    QT_TRANSLATE_NOOP("EditorMessages",
+                      "The specified image file cannot be read.\nThe file may be corrupted, or the image format "
+                      "may not be supported.");
+constexpr const char* kCannotCreateObject = QT_TRANSLATE_NOOP(
+    "EditorMessages", "Cannot create an object.  Restart \nWindows system and read the logo file again.");
+constexpr const char* kInvalidHeader =
+    QT_TRANSLATE_NOOP("EditorMessages", "Could not create some objects due to the invalid file header.");
 
-void Show(const char* text, MessageIcon icon)
-{
-    ShowMessageText({text, kEditorCaption, icon, MessageButtons::Ok});
-}
+void Show(const char* text, MessageIcon icon) { ShowLogoMessage(text, icon); }
 
 // What gets written: text objects with a text, and image objects.
 bool IsWritten(const CObElement& object)
@@ -117,7 +115,9 @@ LogoWriteResult WriteLogoFile(const QString& path, const LogoHeader& header,
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.error()};
     SaveFileWriter out(file);
-    if (!WriteLogo(out, header, objects)) {
+    // The bytes sit in the file's buffer until the last flush, and QSaveFile::commit puts the
+    // file in place even when that flush fails (a full disk): flushed here, where it counts.
+    if (!WriteLogo(out, header, objects) || !file.flush()) {
         const QFileDevice::FileError error = file.error();
         file.cancelWriting();
         return {false, error == QFileDevice::NoError ? QFileDevice::WriteError : error};

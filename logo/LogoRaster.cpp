@@ -21,22 +21,20 @@ void MeasureTextObject(const TextTail& tail, const TextFont& font, LogoRect& rec
     TextSize size = font.extent(DrawnTextOf(tail));
     if (tail.font.italic && tail.font.charSet == kShiftJisCharSet && font.isTrueType())
         size.cx += font.averageCharWidth() / 2;
-    rect.right = rect.left + size.cx;
-    rect.top = rect.bottom - size.cy;
+    rect.right = WrapAdd(rect.left, size.cx);
+    rect.top = WrapSub(rect.bottom, size.cy);
     origin = {};
     if (tail.font.escapement != 0)
         RotateBounds(size.cx, size.cy, tail.font.escapement, rect, origin);
 }
 
-namespace {
-
-// A logo coordinate scaled onto the canvas. Far outside any canvas the value is held at a
-// bound, so that coordinates from a damaged file cannot overflow the conversion.
 int ScaledCoordinate(std::int32_t value, float scale)
 {
-    constexpr float kBound = 1 << 30;
+    constexpr float kBound = 1 << 29;  // a rectangle's far edge stays inside int
     return static_cast<int>(std::clamp(value * scale, -kBound, kBound));
 }
+
+namespace {
 
 // The part of a text mask of `maskSize` that CompositeTextMask reads for the visible part of
 // `destination`; a large font far beyond the canvas must not cost a mask of its full size.
@@ -67,8 +65,8 @@ bool DrawTextObject(QImage& canvas, const std::uint8_t* record, float sx, float 
     LogoRect rect = element.rect;
     LogoPoint origin;
     MeasureTextObject(tail, *font, rect, origin);
-    const int w = rect.right - rect.left;
-    const int h = rect.bottom - rect.top;
+    const int w = rect.width();
+    const int h = rect.height();
     if (w <= 0 || h <= 0)
         return true;
     const LogoPoint start{std::max(origin.x, 0), std::max(origin.y, 0)};

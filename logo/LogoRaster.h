@@ -27,6 +27,10 @@ std::optional<TextFont> MakeTextFont(const LogFont& description);
 // character only for Shift-JIS outline fonts (the editor widens every italic outline font).
 void MeasureTextObject(const TextTail& tail, const TextFont& font, LogoRect& rect, LogoPoint& origin);
 
+// A logo coordinate scaled onto a canvas, truncated. Far outside any canvas the value is held
+// at a bound, so that coordinates from a damaged file cannot overflow what is computed from it.
+int ScaledCoordinate(std::int32_t value, float scale);
+
 // Draws the text object whose element record and text tail start at `record` onto `canvas`
 // (one pixel per dot at scale 1), its characters in `colour` (0x00BBGGRR), scaled by (sx, sy).
 // Pixels between the characters keep what lay beneath. True also for an empty text; false

@@ -1,6 +1,7 @@
 #include "logo/LogoRecords.h"
 
 #include "platform/Endian.h"
+#include "platform/Wrapping.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,18 +16,18 @@ LogoRect LogoRect::normalized() const
 
 void LogoRect::offset(std::int32_t dx, std::int32_t dy)
 {
-    left += dx;
-    right += dx;
-    top += dy;
-    bottom += dy;
+    left = WrapAdd(left, dx);
+    right = WrapAdd(right, dx);
+    top = WrapAdd(top, dy);
+    bottom = WrapAdd(bottom, dy);
 }
 
 void LogoRect::inflate(std::int32_t by)
 {
-    left -= by;
-    top -= by;
-    right += by;
-    bottom += by;
+    left = WrapSub(left, by);
+    top = WrapSub(top, by);
+    right = WrapAdd(right, by);
+    bottom = WrapAdd(bottom, by);
 }
 
 bool LogoRect::contains(std::int32_t x, std::int32_t y) const

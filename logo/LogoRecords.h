@@ -9,6 +9,7 @@
 // + u32 picture size n + n bytes of a whole BMP file image.
 
 #include "platform/LogFont.h"
+#include "platform/Wrapping.h"
 
 #include <array>
 #include <cstddef>
@@ -44,8 +45,8 @@ struct LogoRect {
     std::int32_t right = 0;
     std::int32_t bottom = 0;
 
-    std::int32_t width() const { return right - left; }
-    std::int32_t height() const { return bottom - top; }
+    std::int32_t width() const { return WrapSub(right, left); }
+    std::int32_t height() const { return WrapSub(bottom, top); }
     LogoRect normalized() const;
     void offset(std::int32_t dx, std::int32_t dy);
     void inflate(std::int32_t by);

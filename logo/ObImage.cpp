@@ -2,8 +2,8 @@
 
 #include "imaging/BmpConvert.h"
 #include "imaging/Rotate.h"
+#include "logo/LogoMessages.h"
 #include "platform/Endian.h"
-#include "platform/MessageSink.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,11 +12,12 @@
 namespace vrn {
 namespace {
 
-constexpr char kEditorCaption[] = "VARNO QX Color LOGO Editor";
-constexpr char kUnreadableImage[] =
-    "The specified image file cannot be read.\nThe file may be corrupted, or the image format "
-    "may not be supported.";
-constexpr char kInsufficientMemory[] = "Insufficient Memory.  Please increase Virtual Memory.";
+constexpr const char* kUnreadableImage =
+    QT_TRANSLATE_NOOP("EditorMessages",
+                      "The specified image file cannot be read.\nThe file may be corrupted, or the image format "
+                      "may not be supported.");
+constexpr const char* kInsufficientMemory =
+    QT_TRANSLATE_NOOP("EditorMessages", "Insufficient Memory.  Please increase Virtual Memory.");
 constexpr int kDrawOutOfMemory = 8;
 // A compressed picture's header can claim any size in a few bytes; more pixels than this
 // count as memory that cannot be had rather than gigabytes reserved for a lie.
@@ -26,23 +27,27 @@ constexpr std::uint64_t kMaxDrawnPixels = std::uint64_t{1} << 26;
 // runs backwards), copying or ANDing.
 void StretchPicture(QImage& target, const QImage& source, QPoint from, QPoint to, bool andMode)
 {
-    const int dw = to.x() - from.x();
-    const int dh = to.y() - from.y();
+    // In 64 bits: the corners come from the file and may lie at the ends of the int range.
+    const std::int64_t dw = std::int64_t{to.x()} - from.x();
+    const std::int64_t dh = std::int64_t{to.y()} - from.y();
     if (dw == 0 || dh == 0 || source.isNull() || target.depth() != 32)
         return;
-    const QRect area = QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                             QSize(std::abs(dw), std::abs(dh)))
-                           .intersected(target.rect());
+    const std::int64_t left = std::min(from.x(), to.x());
+    const std::int64_t top = std::min(from.y(), to.y());
+    const int x0 = static_cast<int>(std::max<std::int64_t>(left, 0));
+    const int x1 = static_cast<int>(std::min<std::int64_t>(left + std::abs(dw), target.width()));
+    const int y0 = static_cast<int>(std::max<std::int64_t>(top, 0));
+    const int y1 = static_cast<int>(std::min<std::int64_t>(top + std::abs(dh), target.height()));
     const int sw = source.width();
     const int sh = source.height();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int y = y0; y < y1; ++y) {
         // Pixel centre-free sampling: the i-th destination step takes source i * s / d.
-        const std::int64_t stepY = dh > 0 ? y - from.y() : from.y() - 1 - y;
+        const std::int64_t stepY = dh > 0 ? std::int64_t{y} - from.y() : from.y() - 1 - std::int64_t{y};
         const int sy = static_cast<int>(stepY * sh / std::abs(dh));
         const auto* src = reinterpret_cast<const std::uint32_t*>(source.constScanLine(sy));
         auto* row = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const std::int64_t stepX = dw > 0 ? x - from.x() : from.x() - 1 - x;
+        for (int x = x0; x < x1; ++x) {
+            const std::int64_t stepX = dw > 0 ? std::int64_t{x} - from.x() : from.x() - 1 - std::int64_t{x};
             const int sx = static_cast<int>(stepX * sw / std::abs(dw));
             const std::uint32_t pixel = src[sx] | 0xFF000000;
             row[x] = andMode ? (row[x] & pixel) : pixel;
@@ -110,7 +115,7 @@ LoadResult CObImage::Serialize(ArchiveReader& in)
     Bitmap picture = ByteBlock::allocate(size);
     if (!picture) {
         in.take(size);
-        ShowMessageText({kUnreadableImage, kEditorCaption, MessageIcon::Stop, MessageButtons::Ok});
+        ShowLogoMessage(kUnreadableImage, MessageIcon::Stop);
         return LoadResult::OutOfMemory;
     }
     in.read(picture.data(), size);
@@ -180,8 +185,7 @@ int CObImage::Draw(const DrawDevice& device)
     bool outOfMemory = false;
     const QImage image = PictureToImage(rotated_ ? rotated_ : picture_, &outOfMemory);
     if (outOfMemory) {
-        ShowMessageText(
-            {kInsufficientMemory, kEditorCaption, MessageIcon::Exclamation, MessageButtons::Ok});
+        ShowLogoMessage(kInsufficientMemory, MessageIcon::Exclamation);
         return kDrawOutOfMemory;
     }
     StretchPicture(*device.surface, image, device.mapping.toDevice(rect_.left, rect_.top),

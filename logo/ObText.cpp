@@ -1,7 +1,7 @@
 #include "logo/ObText.h"
 
+#include "logo/LogoMessages.h"
 #include "platform/Endian.h"
-#include "platform/MessageSink.h"
 
 #include <QPainter>
 
@@ -13,7 +13,6 @@
 namespace vrn {
 namespace {
 
-constexpr char kEditorCaption[] = "VARNO QX Color LOGO Editor";
 constexpr std::uint32_t kWindowColour = 0x00FFFFFF;
 constexpr std::uint32_t kWindowTextColour = 0x00000000;
 constexpr std::uint32_t kHighlightColour = 0x00800000;  // navy, 0x00BBGGRR
@@ -51,7 +50,7 @@ double ScaleOf(std::int32_t viewport, std::int32_t window)
 }  // namespace
 
 const char* const CObText::kTooLongMessage =
-    "You can input up to 40 characters for the character object.";
+    QT_TRANSLATE_NOOP("EditorMessages", "You can input up to 40 characters for the character object.");
 
 CObText::CObText(const ElementRecord& record, const LogFont* font) : CObElement(record)
 {
@@ -281,8 +280,7 @@ bool CObText::InsertText(const DrawDevice& device, const std::string& bytes)
         static bool showing = false;
         if (!showing) {
             showing = true;
-            ShowMessageText({kTooLongMessage, kEditorCaption, MessageIcon::Exclamation,
-                             MessageButtons::Ok});
+            ShowLogoMessage(kTooLongMessage, MessageIcon::Exclamation);
             showing = false;
         }
         return false;
@@ -353,6 +351,11 @@ void CObText::RepaintRange(const DrawDevice& device, std::size_t from, std::size
     CompositeTextMask(*device.surface, dest, mask, QRect(QPoint(0, 0), dest.size()),
                       highlight ? kHighlightTextColour : kWindowTextColour);
     device.surfaceChanged(dest);
+}
+
+void CObText::DrawSelection(const DrawDevice& device) const
+{
+    RepaintRange(device, std::min(anchor_, caret_), std::max(anchor_, caret_), true);
 }
 
 void CObText::RepaintCaretMove(const DrawDevice& device, std::size_t oldCaret) const

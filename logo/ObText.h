@@ -65,6 +65,9 @@ public:
     void PlaceCaret(const DrawDevice& device, std::int32_t x);
     // The caret's top point in device pixels.
     QPoint CaretPoint(const DrawDevice& device) const;
+    // Paints the selected characters (between anchor and caret) highlighted, for a window
+    // that repaints the text while it is being typed into.
+    void DrawSelection(const DrawDevice& device) const;
 
     const LogFont& font() const { return font_; }
     const std::string& text() const { return text_; }

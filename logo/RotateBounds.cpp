@@ -1,5 +1,7 @@
 #include "logo/RotateBounds.h"
 
+#include "platform/Wrapping.h"
+
 #include <cmath>
 
 namespace vrn {
@@ -29,17 +31,20 @@ void RotateBounds(std::int32_t cx, std::int32_t cy, std::int32_t escapement, Log
     const std::int32_t l = rect.left;
     const std::int32_t b = rect.bottom;
 
+    // Rectangles read from a file may lie anywhere; their sums wrap as the format's always did.
+    const auto add = WrapAdd;
+    const auto sub = WrapSub;
     if (deg < 90) {
-        rect = {l - a1, b - a2, l + a3, b};
-        origin = {0, a2 - a4};
+        rect = {sub(l, a1), sub(b, a2), add(l, a3), b};
+        origin = {0, sub(a2, a4)};
     } else if (deg < 180) {
-        rect = {l - a2, b - a3, l, b + a1};
-        origin = {a2 - a4, a1 + a3};
+        rect = {sub(l, a2), sub(b, a3), l, add(b, a1)};
+        origin = {sub(a2, a4), add(a1, a3)};
     } else if (deg < 270) {
-        rect = {l - a3, b, l + a1, b + a2};
-        origin = {a1 + a3, a4};
+        rect = {sub(l, a3), b, add(l, a1), add(b, a2)};
+        origin = {add(a1, a3), a4};
     } else {
-        rect = {l, b - a1, l + a2, b + a3};
+        rect = {l, sub(b, a1), add(l, a2), add(b, a3)};
         origin = {a4, 0};
     }
 }

@@ -265,11 +265,18 @@ void VirtualPrinter::serveSession(Session& session)
         return;
     std::uint8_t chunk[65536];
     for (;;) {
-        const ssize_t got = ::read(session.fd, chunk, sizeof chunk);
+        std::size_t room = sizeof chunk;
+        if (options_.vanishAfterBytes > 0)
+            room = std::min(room, options_.vanishAfterBytes - bytesReceived());
+        const ssize_t got = ::read(session.fd, chunk, room);
         if (got > 0) {
             session.input.insert(session.input.end(), chunk, chunk + got);
             std::lock_guard lock(mutex_);
             bytesReceived_ += static_cast<std::size_t>(got);
+            if (options_.vanishAfterBytes > 0 && bytesReceived_ >= options_.vanishAfterBytes) {
+                stop();
+                return;
+            }
             continue;
         }
         // A pseudo-terminal reports EIO while nobody has the terminal side open; that is

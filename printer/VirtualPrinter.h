@@ -24,6 +24,9 @@ struct VirtualPrinterOptions {
     std::string renderDirectory;     // PNG pictures of what is printed; none when empty
     int byteDelayMs = 0;             // pause before each reply byte (a slow printer)
     bool silent = false;             // never replies
+    // Once this many bytes have arrived the printer vanishes (stops serving and closes its
+    // ends, as one switched off in the middle of a job); 0 never.
+    std::size_t vanishAfterBytes = 0;
 };
 
 // One printed picture, as the printer put it on paper.

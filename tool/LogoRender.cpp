@@ -78,10 +78,10 @@ bool DrawImageObject(QImage& canvas, const ElementRecord& element, const std::ui
     const QImage source = ImageFromBitmap(picture, pictureSize);
     if (source.isNull())
         return false;
-    const int x = static_cast<int>(element.rect.left * sx);
-    const int y = static_cast<int>(element.rect.top * sy);
-    const int w = static_cast<int>(element.rect.right * sx) - x;
-    const int h = static_cast<int>(element.rect.bottom * sy) - y;
+    const int x = ScaledCoordinate(element.rect.left, sx);
+    const int y = ScaledCoordinate(element.rect.top, sy);
+    const int w = ScaledCoordinate(element.rect.right, sx) - x;
+    const int h = ScaledCoordinate(element.rect.bottom, sy) - y;
     if (w == 0 || h == 0)
         return true;
     const bool transparent = element.drawMode != 0;

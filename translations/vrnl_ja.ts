@@ -13,6 +13,33 @@
     </message>
 </context>
 <context>
+    <name>CVrformDoc</name>
+    <message>
+        <source>Unable to write to %1, it is read-only or opened by someone else.</source>
+        <translation>%1 に書き込めません。読み取り専用か、ほかのユーザーが開いています。</translation>
+    </message>
+    <message>
+        <source>Destination disk drive is full.</source>
+        <translation>保存先のディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>ドキュメントを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>予期しないファイル形式です。</translation>
+    </message>
+    <message>
+        <source>Cannot open the file.</source>
+        <translation>ファイルを開けません。</translation>
+    </message>
+    <message>
+        <source>Do you want to save the change to %1?</source>
+        <translation>%1 への変更を保存しますか?</translation>
+    </message>
+</context>
+<context>
     <name>DriverPort</name>
     <message>
         <source>ERROR</source>
@@ -34,6 +61,28 @@
 The file may be corrupted, or the image format may not be supported.</source>
         <translation>指定された画像ファイルを読み込めません。
 ファイルが壊れているか、サポートされていない画像形式の可能性があります。</translation>
+    </message>
+    <message>
+        <source>Cannot open the file.</source>
+        <translation>ファイルを開けません。</translation>
+    </message>
+    <message>
+        <source>Cannot create an object.  Restart 
+Windows system and read the logo file again.</source>
+        <translation>オブジェクトを作成できません。
+システムを再起動して、ロゴファイルを読み込み直してください。</translation>
+    </message>
+    <message>
+        <source>Could not create some objects due to the invalid file header.</source>
+        <translation>ファイルヘッダーが正しくないため、一部のオブジェクトを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Insufficient Memory.  Please increase Virtual Memory.</source>
+        <translation>メモリが不足しています。仮想メモリを増やしてください。</translation>
+    </message>
+    <message>
+        <source>You can input up to 40 characters for the character object.</source>
+        <translation>文字オブジェクトに入力できるのは半角 40 文字 (全角 20 文字) までです。</translation>
     </message>
 </context>
 <context>
@@ -294,6 +343,186 @@ The file may be corrupted, or the image format may not be supported.</source>
         <source>Save As</source>
         <translation>名前を付けて保存</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;New...	Ctrl+N</source>
+        <translation>新規作成(&amp;N)...	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>開く(&amp;O)...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Recently used files</source>
+        <translation>最近使ったファイル</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>アプリケーションの終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Tool Bar</source>
+        <translation>ツール バー(&amp;T)</translation>
+    </message>
+    <message>
+        <source>St&amp;andard</source>
+        <translation>標準(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Figure</source>
+        <translation>図形(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>ステータス バー(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>バージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>上書き保存(&amp;S)	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Logo Size...</source>
+        <translation>ロゴサイズ(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>元に戻す(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>切り取り(&amp;T)	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>C&amp;opy	Ctrl+C</source>
+        <translation>コピー(&amp;O)	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>貼り付け(&amp;P)	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Select Al&amp;l	Ctrl+A</source>
+        <translation>すべて選択(&amp;L)	Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Select an o&amp;bject	Ctrl+S</source>
+        <translation>オブジェクトの選択(&amp;B)	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	F7</source>
+        <translation>拡大(&amp;I)	F7</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	SHIFT+F7</source>
+        <translation>縮小(&amp;O)	SHIFT+F7</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>標準(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Drawing</source>
+        <translation>描画(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Display Grids</source>
+        <translation>グリッドの表示(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Snap to Grid</source>
+        <translation>グリッドに合わせる</translation>
+    </message>
+    <message>
+        <source>&amp;Grid Settings...</source>
+        <translation>グリッドの設定(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Tool</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Insertion</source>
+        <translation>挿入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>テキスト(&amp;T)</translation>
+    </message>
+    <message>
+        <source>I&amp;mage...</source>
+        <translation>イメージ(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Text Property...</source>
+        <translation>テキストのプロパティ(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>I&amp;mage Property...</source>
+        <translation>イメージのプロパティ(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Coordinates...	F9</source>
+        <translation>座標(&amp;C)...	F9</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front	Ctrl+K</source>
+        <translation>最前面へ移動(&amp;F)	Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back	Ctrl+L</source>
+        <translation>最背面へ移動(&amp;B)	Ctrl+L</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>ウィンドウ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>重ねて表示(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Tile Horizontal</source>
+        <translation>上下に並べて表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icon</source>
+        <translation>アイコンの整列(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;About VARNO QX Color LOGO Editor...</source>
+        <translation>VARNO QX Color LOGO Editor のバージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Logo Files (*.QLF)~*.QLF~</source>
+        <translation>ロゴファイル (*.QLF)~*.QLF~</translation>
+    </message>
 </context>
 <context>
     <name>vrn::CVrformApp</name>
@@ -304,6 +533,10 @@ The file may be corrupted, or the image format may not be supported.</source>
     <message>
         <source>Open</source>
         <translation>開く</translation>
+    </message>
+    <message>
+        <source>Logo Files (*.QLF)~*.QLF~</source>
+        <translation>ロゴファイル (*.QLF)~*.QLF~</translation>
     </message>
 </context>
 <context>

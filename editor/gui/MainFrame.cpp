@@ -34,14 +34,26 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
+// The menus' texts are marked for the catalogue here and translated where the menus are built
+// (MenuText).
 const std::vector<Menu>& MenusWithoutDocument()
 {
     static const std::vector<Menu> menus{
-        {"&File", {{ID_FILE_NEW, "&New...\tCtrl+N"}, {ID_FILE_OPEN, "&Open...\tCtrl+O"}, {},
-                   {ID_FILE_MRU_FIRST, "Recently used files"}, {}, {ID_APP_EXIT, "E&xit"}}},
-        {"&View", {{0, "&Tool Bar", {{ID_VIEW_STANDARD_BAR, "St&andard"}, {ID_VIEW_DRAWING_BAR, "&Figure"}}},
-                   {ID_VIEW_STATUS_BAR, "&Status Bar"}}},
-        {"&Help", {{ID_APP_ABOUT, "&About..."}}},
+        {QT_TRANSLATE_NOOP("vrn::CMainFrame", "&File"),
+         {{ID_FILE_NEW, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&New...\tCtrl+N")},
+          {ID_FILE_OPEN, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Open...\tCtrl+O")},
+          {},
+          {ID_FILE_MRU_FIRST, QT_TRANSLATE_NOOP("vrn::CMainFrame", "Recently used files")},
+          {},
+          {ID_APP_EXIT, QT_TRANSLATE_NOOP("vrn::CMainFrame", "E&xit")}}},
+        {QT_TRANSLATE_NOOP("vrn::CMainFrame", "&View"),
+         {{0,
+           QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Tool Bar"),
+           {{ID_VIEW_STANDARD_BAR, QT_TRANSLATE_NOOP("vrn::CMainFrame", "St&andard")},
+            {ID_VIEW_DRAWING_BAR, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Figure")}}},
+          {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Status Bar")}}},
+        {QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Help"),
+         {{ID_APP_ABOUT, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&About...")}}},
     };
     return menus;
 }
@@ -49,24 +61,58 @@ const std::vector<Menu>& MenusWithoutDocument()
 const std::vector<Menu>& MenusWithDocument()
 {
     static const std::vector<Menu> menus{
-        {"&File", {{ID_FILE_NEW, "&New...\tCtrl+N"}, {ID_FILE_OPEN, "&Open...\tCtrl+O"},
-                   {ID_FILE_CLOSE, "&Close"}, {ID_FILE_SAVE, "&Save\tCtrl+S"}, {ID_FILE_SAVE_AS, "Save &As..."},
-                   {}, {ID_LOGO_SIZE, "&Logo Size..."}, {}, {ID_FILE_MRU_FIRST, "Recently used files"}, {},
-                   {ID_APP_EXIT, "E&xit"}}},
-        {"&Edit", {{ID_EDIT_UNDO, "&Undo\tCtrl+Z"}, {}, {ID_EDIT_CUT, "Cu&t\tCtrl+X"},
-                   {ID_EDIT_COPY, "C&opy\tCtrl+C"}, {ID_EDIT_PASTE, "&Paste\tCtrl+V"}, {},
-                   {ID_EDIT_SELECT_ALL, "Select Al&l\tCtrl+A"}, {ID_TOOL_SELECT, "Select an o&bject\tCtrl+S"}}},
-        {"&View", {{ID_ZOOM_IN, "Zoom &In\tF7"}, {ID_ZOOM_OUT, "Zoom &Out\tSHIFT+F7"}, {},
-                   {0, "&Tool Bar", {{ID_VIEW_STANDARD_BAR, "&Standard"}, {ID_VIEW_DRAWING_BAR, "&Drawing"}}},
-                   {ID_VIEW_STATUS_BAR, "&Status Bar"}, {}, {ID_DISPLAY_GRIDS, "&Display Grids"},
-                   {ID_SNAP_TO_GRID, "Snap to Grid"}, {ID_GRID_SETTINGS, "&Grid Settings..."}}},
-        {"&Tool", {{0, "&Insertion", {{ID_TOOL_TEXT, "&Text"}, {ID_TOOL_IMAGE, "I&mage..."}}},
-                   {ID_TEXT_PROPERTY, "&Text Property..."}, {ID_IMAGE_PROPERTY, "I&mage Property..."}, {},
-                   {ID_COORDINATES, "&Coordinates...\tF9"}, {}, {ID_BRING_TO_FRONT, "Bring to &Front\tCtrl+K"},
-                   {ID_SEND_TO_BACK, "Send to &Back\tCtrl+L"}}},
-        {"&Window", {{ID_WINDOW_CASCADE, "&Cascade"}, {ID_WINDOW_TILE_HORZ, "&Tile Horizontal"},
-                     {ID_WINDOW_ARRANGE, "&Arrange Icon"}}},
-        {"&Help", {{ID_APP_ABOUT, "&About VARNO QX Color LOGO Editor..."}}},
+        {QT_TRANSLATE_NOOP("vrn::CMainFrame", "&File"),
+         {{ID_FILE_NEW, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&New...\tCtrl+N")},
+          {ID_FILE_OPEN, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Open...\tCtrl+O")},
+          {ID_FILE_CLOSE, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Close")},
+          {ID_FILE_SAVE, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Save\tCtrl+S")},
+          {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("vrn::CMainFrame", "Save &As...")},
+          {},
+          {ID_LOGO_SIZE, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Logo Size...")},
+          {},
+          {ID_FILE_MRU_FIRST, QT_TRANSLATE_NOOP("vrn::CMainFrame", "Recently used files")},
+          {},
+          {ID_APP_EXIT, QT_TRANSLATE_NOOP("vrn::CMainFrame", "E&xit")}}},
+        {QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Edit"),
+         {{ID_EDIT_UNDO, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Undo\tCtrl+Z")},
+          {},
+          {ID_EDIT_CUT, QT_TRANSLATE_NOOP("vrn::CMainFrame", "Cu&t\tCtrl+X")},
+          {ID_EDIT_COPY, QT_TRANSLATE_NOOP("vrn::CMainFrame", "C&opy\tCtrl+C")},
+          {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Paste\tCtrl+V")},
+          {},
+          {ID_EDIT_SELECT_ALL, QT_TRANSLATE_NOOP("vrn::CMainFrame", "Select Al&l\tCtrl+A")},
+          {ID_TOOL_SELECT, QT_TRANSLATE_NOOP("vrn::CMainFrame", "Select an o&bject\tCtrl+S")}}},
+        {QT_TRANSLATE_NOOP("vrn::CMainFrame", "&View"),
+         {{ID_ZOOM_IN, QT_TRANSLATE_NOOP("vrn::CMainFrame", "Zoom &In\tF7")},
+          {ID_ZOOM_OUT, QT_TRANSLATE_NOOP("vrn::CMainFrame", "Zoom &Out\tSHIFT+F7")},
+          {},
+          {0,
+           QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Tool Bar"),
+           {{ID_VIEW_STANDARD_BAR, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Standard")},
+            {ID_VIEW_DRAWING_BAR, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Drawing")}}},
+          {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Status Bar")},
+          {},
+          {ID_DISPLAY_GRIDS, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Display Grids")},
+          {ID_SNAP_TO_GRID, QT_TRANSLATE_NOOP("vrn::CMainFrame", "Snap to Grid")},
+          {ID_GRID_SETTINGS, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Grid Settings...")}}},
+        {QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Tool"),
+         {{0,
+           QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Insertion"),
+           {{ID_TOOL_TEXT, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Text")},
+            {ID_TOOL_IMAGE, QT_TRANSLATE_NOOP("vrn::CMainFrame", "I&mage...")}}},
+          {ID_TEXT_PROPERTY, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Text Property...")},
+          {ID_IMAGE_PROPERTY, QT_TRANSLATE_NOOP("vrn::CMainFrame", "I&mage Property...")},
+          {},
+          {ID_COORDINATES, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Coordinates...\tF9")},
+          {},
+          {ID_BRING_TO_FRONT, QT_TRANSLATE_NOOP("vrn::CMainFrame", "Bring to &Front\tCtrl+K")},
+          {ID_SEND_TO_BACK, QT_TRANSLATE_NOOP("vrn::CMainFrame", "Send to &Back\tCtrl+L")}}},
+        {QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Window"),
+         {{ID_WINDOW_CASCADE, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Cascade")},
+          {ID_WINDOW_TILE_HORZ, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Tile Horizontal")},
+          {ID_WINDOW_ARRANGE, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Arrange Icon")}}},
+        {QT_TRANSLATE_NOOP("vrn::CMainFrame", "&Help"),
+         {{ID_APP_ABOUT, QT_TRANSLATE_NOOP("vrn::CMainFrame", "&About VARNO QX Color LOGO Editor...")}}},
     };
     return menus;
 }
@@ -104,9 +150,12 @@ bool Tickable(int command)
     }
 }
 
+// A menu text of the tables above in the language of the run.
+QString MenuText(const char* text) { return QCoreApplication::translate("vrn::CMainFrame", text); }
+
 QString ToolTipOf(const char* text)
 {
-    QString tip = QString::fromUtf8(text);
+    QString tip = MenuText(text);
     tip = tip.left(tip.indexOf(QLatin1Char('\t')));
     tip.remove(QLatin1Char('&'));
     if (tip.endsWith(QStringLiteral("...")))
@@ -121,13 +170,13 @@ void AddItems(QMenu* menu, const std::vector<MenuItem>& items, const std::map<in
         if (!item.text) {
             menu->addSeparator();
         } else if (!item.submenu.empty()) {
-            AddItems(menu->addMenu(QString::fromUtf8(item.text)), item.submenu, actions, recentFiles);
+            AddItems(menu->addMenu(MenuText(item.text)), item.submenu, actions, recentFiles);
         } else if (item.command == ID_FILE_MRU_FIRST && !recentFiles.isEmpty()) {
             for (int i = 0; i < recentFiles.size(); ++i)
                 menu->addAction(actions.at(ID_FILE_MRU_FIRST + i));
         } else {
             QAction* action = actions.at(item.command);
-            action->setText(QString::fromUtf8(item.text));
+            action->setText(MenuText(item.text));
             menu->addAction(action);
         }
     }
@@ -228,7 +277,7 @@ void CMainFrame::createActions()
                         walk(item.submenu);
                     else if (item.text) {
                         QAction* action = make(item.command);
-                        action->setText(QString::fromUtf8(item.text));
+                        action->setText(MenuText(item.text));
                         action->setToolTip(ToolTipOf(item.text));
                     }
                 }
@@ -268,7 +317,7 @@ void CMainFrame::BuildMenus(bool withDocument)
         }
     }
     for (const Menu& menu : withDocument ? MenusWithDocument() : MenusWithoutDocument())
-        AddItems(menuBar()->addMenu(QString::fromUtf8(menu.title)), menu.items, actions_, recent);
+        AddItems(menuBar()->addMenu(MenuText(menu.title)), menu.items, actions_, recent);
 }
 
 void CMainFrame::registerCommands()
@@ -438,7 +487,7 @@ bool CMainFrame::AskSavePath(QString& path)
     ImgFileDialog dialog;
     dialog.open = false;
     dialog.title = tr("Save As").toStdString();
-    dialog.filter = "Logo Files (*.QLF)~*.QLF~";
+    dialog.filter = tr("Logo Files (*.QLF)~*.QLF~").toStdString();
     dialog.defaultExtension = "QLF";
     dialog.extensions = "QLF";
     dialog.overwritePrompt = true;
@@ -464,6 +513,7 @@ void CMainFrame::FileUsed(const QString& path)
     for (QMdiSubWindow* window : mdi_->subWindowList())
         if (auto* frame = qobject_cast<CVrformFrame*>(window->widget()))
             window->setWindowTitle(frame->document().title());
+    subWindowActivated(mdi_->activeSubWindow());
 }
 
 QSize CMainFrame::ScreenResolution()

@@ -7,6 +7,7 @@
 #include "editor/gui/MainFrame.h"
 #include "editor/gui/ScalableView.h"
 #include "editor/gui/SingleInstance.h"
+#include "editor/gui/VrformView.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -22,7 +23,7 @@ const char* const kDialogStyle = "QDialog, QMessageBox { background-color: rgb(1
 }  // namespace
 
 CVrformApp::CVrformApp()
-    : viewFactory_([](CVrformDoc& document, QWidget* parent) { return new CScalableView(document, parent); })
+    : viewFactory_([](CVrformDoc& document, QWidget* parent) { return new CVrformView(document, parent); })
 {
     registerCommands();
 }
@@ -135,7 +136,7 @@ void CVrformApp::OnFileOpen()
 {
     ImgFileDialog dialog;
     dialog.title = tr("Open").toStdString();
-    dialog.filter = "Logo Files (*.QLF)~*.QLF~";
+    dialog.filter = tr("Logo Files (*.QLF)~*.QLF~").toStdString();
     dialog.defaultExtension = "QLF";
     dialog.extensions = "QLF";
     if (mainFrame_->chooseFile(mainFrame_.get(), dialog, InvalidFileNameText().toStdString()))

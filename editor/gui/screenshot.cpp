@@ -10,7 +10,9 @@
 #include "editor/gui/MainFrame.h"
 #include "editor/gui/ScalableView.h"
 #include "editor/gui/VrformApp.h"
+#include "platform/Language.h"
 #include "platform/gui/QtMessageSink.h"
+#include "platform/gui/UiFont.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -22,6 +24,9 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The language of the environment, as the editor itself has it (VRN_LANG=ja for Japanese).
+    vrn::InstallTranslations();
+    vrn::UseLanguageFont(application);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 3) {
         std::fprintf(stderr, "usage: vrnledit_screenshot LOGO.QLF OUTPUT.png [SHOWN_PATH]\n");

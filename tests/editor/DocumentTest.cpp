@@ -41,6 +41,14 @@ public:
         return true;
     }
     QSize ScreenResolution() override { return QSize(96, 96); }
+    bool AskGrid(GridAttributes& shown, int, int) override
+    {
+        if (!grid)
+            return false;
+        shown = *grid;
+        return true;
+    }
+    void RepaintAllDocuments() override { ++repaints; }
     bool AskTextProperty(TextPropertyValues& values, int) override
     {
         shownText = values;
@@ -64,6 +72,8 @@ public:
     QSize proposedSize;
     std::deque<QString> savePaths;
     std::vector<QString> proposedPaths;
+    std::optional<GridAttributes> grid;
+    int repaints = 0;
     std::function<void(TextPropertyValues&)> answerText;
     TextPropertyValues shownText;
     std::function<void(ImagePropertyValues&)> answerImage;
@@ -148,6 +158,24 @@ TEST_F(DocumentTest, GridAndSnapTogglesAreTickedAndKeptInTheSettings)
     EXPECT_TRUE(state.checked);
     EXPECT_EQ(settings_.gridBy, 1);
     EXPECT_EQ(document->grid(), (GridAttributes{0, 0x00FFFF00, 100, 100}));
+}
+
+TEST_F(DocumentTest, GridSettingsGoToTheHeaderTheSettingAndEveryDocument)
+{
+    const auto document = newDocument();
+    document->Execute(ID_GRID_SETTINGS);  // cancelled
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(host_.repaints, 0);
+
+    host_.grid = GridAttributes{1, 0x000000FF, 16, 8};
+    document->Execute(ID_GRID_SETTINGS);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(document->grid(), *host_.grid);
+    EXPECT_EQ(settings_.gridSetting, "1,255,16,8");
+    EXPECT_EQ(host_.repaints, 1);
+    // Every other document takes it at its next repaint.
+    const auto other = newDocument();
+    EXPECT_EQ(other->grid(), *host_.grid);
 }
 
 TEST_F(DocumentTest, LogoSizeMarksModifiedOnlyWhenTheSizeChanges)

@@ -4,6 +4,7 @@
 #include "editor/gui/SingleInstance.h"
 #include "editor/gui/VrformApp.h"
 #include "editor/gui/VrformFrame.h"
+#include "platform/Language.h"
 #include "platform/MessageSink.h"
 #include "platform/WidgetTestSupport.h"
 
@@ -53,6 +54,26 @@ protected:
     QString runtime_;
     QByteArray previousRuntime_;
 };
+
+// Under a Japanese run the menus, their shortcuts and the status bar speak Japanese.
+TEST_F(EditorAppTest, MenusAndStatusBarInAJapaneseRun)
+{
+    struct EnglishAgain {
+        ~EnglishAgain() { InstallTranslations(UiLanguage::English); }
+    } englishAgain;
+    ASSERT_EQ(InstallTranslations(UiLanguage::Japanese, {QStringLiteral(VRN_BUILD_TRANSLATIONS_DIR)}),
+              UiLanguage::Japanese);
+    CVrformApp editor;
+    ASSERT_TRUE(editor.InitInstance(QStringLiteral("-w512 -sub")));
+    CMainFrame& frame = *editor.mainFrame();
+    frame.UpdateCommandStates();
+    EXPECT_EQ(menuTitles(frame), QStringList({QString::fromUtf8("ファイル(&F)"), QString::fromUtf8("編集(&E)"),
+                                              QString::fromUtf8("表示(&V)"), QString::fromUtf8("ツール(&T)"),
+                                              QString::fromUtf8("ウィンドウ(&W)"), QString::fromUtf8("ヘルプ(&H)")}));
+    EXPECT_EQ(frame.action(ID_FILE_SAVE)->text(), QString::fromUtf8("上書き保存(&S)\tCtrl+S"));
+    EXPECT_EQ(frame.action(ID_BRING_TO_FRONT)->text(), QString::fromUtf8("最前面へ移動(&F)\tCtrl+K"));
+    EXPECT_EQ(frame.statusSizeText(), QString::fromUtf8("512 x 340 ドット"));
+}
 
 TEST_F(EditorAppTest, TheToolsNewDocumentShowsItsSizeAndZoomAndTheSettingsAreKept)
 {
@@ -143,6 +164,33 @@ TEST_F(EditorAppTest, ARecentFileThatCannotBeOpenedLeavesTheList)
     EXPECT_FALSE(frame.action(ID_FILE_MRU_FIRST)->isEnabled());
     frame.close();
     editor.ExitInstance();
+}
+
+TEST_F(EditorAppTest, TheCommandLineOpensALogoFileAsTheDesktopAndTheToolPassIt)
+{
+    // A logo file in a folder with a blank in its name, saved by the editor itself.
+    QDir().mkpath(folder_.filePath(QStringLiteral("My Logos")));
+    const QString path = folder_.filePath(QStringLiteral("My Logos/shop.qlf"));
+    {
+        EditorSettings settings;
+        CVrformDoc document(settings);
+        SetPendingLogoSize(300, 100);
+        ASSERT_TRUE(document.OnNewDocument());
+        ASSERT_TRUE(document.DoSave(path));
+    }
+    // The desktop entry passes "-f FILE", the tool "-fFILE -sub".
+    for (const QString& commandLine : {QStringLiteral("-f ") + path, QStringLiteral("-f") + path + QStringLiteral(" -sub")}) {
+        SCOPED_TRACE(commandLine.toStdString());
+        CVrformApp editor;
+        ASSERT_TRUE(editor.InitInstance(commandLine));
+        CMainFrame& frame = *editor.mainFrame();
+        ASSERT_EQ(frame.frames().size(), 1u);
+        EXPECT_EQ(frame.frames()[0]->document().pathName(), path);
+        EXPECT_EQ(frame.statusSizeText(), QStringLiteral("300 x 100 dot"));
+        EXPECT_EQ(editor.recentFiles().value(0), path);
+        frame.close();
+        editor.ExitInstance();
+    }
 }
 
 // A pane that counts the tool changes it is told of and takes Zoom In itself.

@@ -120,6 +120,38 @@ TEST_F(VrnlPrinterTest, FailuresExitNonZeroWithTheMessage)
     EXPECT_EQ(run.out, "393216\n");
 }
 
+// A printer switched off in the middle of a registration: vrnl reports it and ends instead of
+// waiting on the port, and once the printer is back the same registration goes through.
+TEST(VrnlVanishingPrinter, ARegistrationCutOffMidwayFailsAndTheNextOneWorks)
+{
+    ScratchDir dir;
+    const QString link = QString::fromStdString((dir / "qx").string());
+    const auto startPrinter = [&link](QProcess& simulator, const QStringList& options) {
+        simulator.start(QStringLiteral(VRN_VRNL_PATH), QStringList{"simulate", "--link", link} + options);
+        return simulator.waitForReadyRead(10000);
+    };
+    const QStringList registerLogo = {"register", QStringLiteral(VRN_SAMPLES_DIR "/logo.bmp"), "--key", "01",
+                                      "--defs", QStringLiteral(VRN_PRINTER_DEFS_DIR), "--printer", "QX-R5000",
+                                      "--device", link};
+
+    // The capacity request takes a few bytes; the sample's define command is far longer.
+    QProcess vanishing;
+    ASSERT_TRUE(startPrinter(vanishing, {"--vanish-after", "2000"}));
+    VrnlRun run = Vrnl(registerLogo);
+    EXPECT_EQ(run.status, 1) << "ended with a failure, not hung: " << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Failed to register")) << run.err.toStdString();
+    ASSERT_TRUE(vanishing.waitForFinished(10000));
+
+    QProcess restarted;
+    ASSERT_TRUE(startPrinter(restarted, {}));
+    run = Vrnl(registerLogo);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    run = Vrnl({"keys", "--device", link});
+    EXPECT_EQ(run.out, "01\n");
+    restarted.terminate();
+    EXPECT_TRUE(restarted.waitForFinished(10000));
+}
+
 TEST(VrnlPermissions, AUserWithoutAccessIsToldTheFix)
 {
     // Needs a user without access: root can run vrnl as nobody.

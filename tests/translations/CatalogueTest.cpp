@@ -86,9 +86,16 @@ QStringList Sorted(QStringList items)
     return items;
 }
 
+// The key a menu text shows behind its tab ("&Save\tCtrl+S"); "" when it has none.
+QString shortcutOf(const QString& text)
+{
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? QString() : text.mid(tab);
+}
+
 // What a translation lost or gained against its source: numbered arguments (%1 ...) as a set,
 // printf conversions (%s, %d) in their order, line breaks, accelerators, the "~" separators of
-// file dialog filters and ${NAME} fields. Empty when it keeps them all.
+// file dialog filters, ${NAME} fields and a menu's shortcut. Empty when it keeps them all.
 QStringList PlaceholderFaults(const QString& source, const QString& translation)
 {
     static const QRegularExpression numbered(QStringLiteral("%\\d{1,2}"));
@@ -110,6 +117,8 @@ QStringList PlaceholderFaults(const QString& source, const QString& translation)
         faults << QStringLiteral("filter separators");
     if (Sorted(Matches(field, source)) != Sorted(Matches(field, translation)))
         faults << QStringLiteral("fields");
+    if (shortcutOf(source) != shortcutOf(translation))
+        faults << QStringLiteral("shortcut");
     return faults;
 }
 
@@ -139,6 +148,9 @@ TEST(PlaceholderCheck, FindsWhatATranslationLost)
         {"cannot be read.\nIt may be damaged.", "読み込めません。壊れている可能性があります。", "line breaks"},
         {"Bitmap(*.BMP)~*.BMP~", "ビットマップ(*.BMP)*.BMP~", "filter separators"},
         {"the value of ${NAME}", "${名前} の値", "fields"},
+        {"&Save\tCtrl+S", "上書き保存(&S)\tCtrl+S", ""},
+        {"&Save\tCtrl+S", "上書き保存(&S)", "shortcut"},
+        {"&Save\tCtrl+S", "上書き保存(&S)\tCtrl+H", "shortcut"},
     };
     for (const Case& c : cases) {
         const QStringList faults = PlaceholderFaults(QString::fromUtf8(c.source), QString::fromUtf8(c.translation));
