@@ -46,19 +46,16 @@ struct PhaseTables {
     }
 };
 
-// The classes of the reduced colours as 4-bit fields, one word per blue value, field
-// green x 4 + red: a class is then a shift that vectorises, where a table lookup would not.
-struct PackedClasses {
-    std::uint32_t ofBlue[2] = {};
-    constexpr PackedClasses()
+// Class number of a reduced colour coded as blue x 8 + green x 4 + red.
+struct CodedClasses {
+    std::uint8_t classOf[16] = {};
+    constexpr CodedClasses()
     {
-        for (int blue = 0; blue < 2; ++blue)
-            for (int green = 0; green < 2; ++green)
-                for (int red = 0; red < 4; ++red)
-                    ofBlue[blue] |= std::uint32_t{kReducedClasses.classOf[blue][green][red]} << (4 * (green * 4 + red));
+        for (int code = 0; code < 16; ++code)
+            classOf[code] = kReducedClasses.classOf[code >> 3][(code >> 2) & 1][code & 3];
     }
 };
-inline constexpr PackedClasses kPackedClasses{};
+inline constexpr CodedClasses kCodedClasses{};
 
 // The matrix offsets of one matrix row, repeated over a stretch: halved for blue and green,
 // quartered for red.
@@ -74,16 +71,36 @@ struct StretchOffsets {
     }
 };
 
-// Classes of a stretch of pixels that no table changes, by arithmetic alone.
-VRN_VECTOR_CLONES void PlainClasses(const std::uint8_t* p, const StretchOffsets& offsets, std::uint8_t* __restrict classes,
-                                    std::int32_t count)
+// Classes of a stretch of pixels that no table changes, by arithmetic alone: each pixel's
+// reduced colour coded as blue x 8 + green x 4 + red in 16-bit lanes, then the codes turned into
+// class numbers sixteen at a time by a byte shuffle of the 16-entry table.
+VRN_VECTOR_CLONES void PlainClasses(const std::uint8_t* p, const StretchOffsets& offsets,
+                                    std::uint8_t* __restrict classes, std::int32_t count)
 {
+    alignas(16) std::uint8_t codes[kLevelStretch];
     for (std::int32_t i = 0; i < count; ++i) {
-        const int blue = p[3 * i] + offsets.half[i] >= 128 ? 1 : 0;
-        const int green = p[3 * i + 1] + offsets.half[i] >= 128 ? 1 : 0;
-        const int red = std::clamp(p[3 * i + 2] + offsets.quarter[i], 0, 255) >> 6;
-        classes[i] = static_cast<std::uint8_t>((kPackedClasses.ofBlue[blue] >> (4 * (green * 4 + red))) & 15u);
+        const auto blue = static_cast<std::int16_t>(p[3 * i] + offsets.half[i]);
+        const auto green = static_cast<std::int16_t>(p[3 * i + 1] + offsets.half[i]);
+        const auto red = static_cast<std::int16_t>(p[3 * i + 2] + offsets.quarter[i]);
+        const std::int16_t redStep = static_cast<std::int16_t>(std::clamp<std::int16_t>(red, 0, 255) >> 6);
+        codes[i] = static_cast<std::uint8_t>((blue >= 128 ? 8 : 0) | (green >= 128 ? 4 : 0) | redStep);
     }
+#if defined(__GNUC__) && !defined(__clang__)
+    using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+    Bytes16 table;
+    std::memcpy(&table, kCodedClasses.classOf, sizeof table);
+    std::int32_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        Bytes16 code;
+        std::memcpy(&code, codes + i, sizeof code);
+        const Bytes16 found = __builtin_shuffle(table, code);
+        std::memcpy(classes + i, &found, sizeof found);
+    }
+#else
+    std::int32_t i = 0;
+#endif
+    for (; i < count; ++i)
+        classes[i] = kCodedClasses.classOf[codes[i]];
 }
 
 void PlainDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
