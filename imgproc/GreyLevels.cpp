@@ -1,9 +1,6 @@
 #include "imgproc/ImgProc.h"
 #include "imgproc/VectorClones.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace vrn {
 namespace {
 
@@ -45,19 +42,12 @@ void GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
     // tables as they are; the levels are then plain arithmetic on the bytes.
     const bool plain = IsIdentity(*pass.tables);
     const WeightedTables weighted(*pass.tables);
-    std::uint8_t stretch[kLevelStretch];
-    for (std::int32_t y = begin; y < end; ++y) {
-        const std::uint8_t* p = pass.pixels + static_cast<std::size_t>(y) * pass.pixelRowSize;
-        std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
-        for (std::int32_t x = 0; x < pass.width; x += kLevelStretch) {
-            const std::int32_t count = std::min(kLevelStretch, pass.width - x);
-            if (plain)
-                PlainLevels(p + 3 * static_cast<std::size_t>(x), stretch, count);
-            else
-                weighted.levels(p + 3 * static_cast<std::size_t>(x), stretch, count);
-            std::memcpy(level + x, stretch, static_cast<std::size_t>(count));
-        }
-    }
+    QuantiseByStretch(pass, begin, end, [&](std::int32_t, const std::uint8_t* p, std::uint8_t* levels, std::int32_t count) {
+        if (plain)
+            PlainLevels(p, levels, count);
+        else
+            weighted.levels(p, levels, count);
+    });
 }
 
 void QuantiseGreyLevels(std::int32_t width, std::int32_t height, std::size_t rowSize,

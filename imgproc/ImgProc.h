@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace vrn {
@@ -110,6 +111,23 @@ struct LevelPass {
 // overlap the pixels the compiler may vectorise the loop instead of guarding it against the
 // in-place writes. A multiple of 4, so that every stretch starts at dither phase 0.
 constexpr std::int32_t kLevelStretch = 64;
+
+// Rows [begin, end) of `pass`, stretch by stretch: levelsOf(y, pixels, levels, count) writes
+// the levels of `count` pixels of row y into the local buffer `levels`.
+template <typename StretchLevels>
+void QuantiseByStretch(const LevelPass& pass, std::int32_t begin, std::int32_t end, StretchLevels levelsOf)
+{
+    std::uint8_t stretch[kLevelStretch];
+    for (std::int32_t y = begin; y < end; ++y) {
+        const std::uint8_t* p = pass.pixels + static_cast<std::size_t>(y) * pass.pixelRowSize;
+        std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
+        for (std::int32_t x = 0; x < pass.width; x += kLevelStretch) {
+            const std::int32_t count = pass.width - x < kLevelStretch ? pass.width - x : kLevelStretch;
+            levelsOf(y, p + 3 * static_cast<std::size_t>(x), stretch, count);
+            std::memcpy(level + x, stretch, static_cast<std::size_t>(count));
+        }
+    }
+}
 
 // Methods 0 and 1 for rows [begin, end); each row stands on its own.
 void GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end);

@@ -106,16 +106,9 @@ VRN_VECTOR_CLONES void PlainClasses(const std::uint8_t* p, const StretchOffsets&
 void PlainDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
 {
     const StretchOffsets offsets[4] = {StretchOffsets(0), StretchOffsets(1), StretchOffsets(2), StretchOffsets(3)};
-    std::uint8_t stretch[kLevelStretch];
-    for (std::int32_t y = begin; y < end; ++y) {
-        const std::uint8_t* p = pass.pixels + static_cast<std::size_t>(y) * pass.pixelRowSize;
-        std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
-        for (std::int32_t x = 0; x < pass.width; x += kLevelStretch) {
-            const std::int32_t count = std::min(kLevelStretch, pass.width - x);
-            PlainClasses(p + 3 * static_cast<std::size_t>(x), offsets[y & 3], stretch, count);
-            std::memcpy(level + x, stretch, static_cast<std::size_t>(count));
-        }
-    }
+    QuantiseByStretch(pass, begin, end, [&](std::int32_t y, const std::uint8_t* p, std::uint8_t* classes, std::int32_t count) {
+        PlainClasses(p, offsets[y & 3], classes, count);
+    });
 }
 
 }  // namespace
