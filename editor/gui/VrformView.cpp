@@ -132,17 +132,18 @@ void CVrformView::setCaret(std::optional<QPoint> pixel, int height)
 {
     if (caret_)
         viewport()->update(caret_->adjusted(-1, -1, 1, 1));
-    if (!pixel) {
+    if (pixel) {
+        caret_ = QRect(*pixel, QSize(1, std::max(height, 1)));
+        caretVisible_ = true;
+        caretBlink_.start();
+        viewport()->update(caret_->adjusted(-1, -1, 1, 1));
+    } else {
         caret_.reset();
         caretBlink_.stop();
-        return;
     }
-    caret_ = QRect(*pixel, QSize(1, std::max(height, 1)));
-    caretVisible_ = true;
-    caretBlink_.start();
-    viewport()->update(caret_->adjusted(-1, -1, 1, 1));
+    // The input method works only while a text is being typed into, at the caret.
     if (hasFocus())
-        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImCursorRectangle);
 }
 
 void CVrformView::scrollToShow(LogoPoint dot, bool margin)
