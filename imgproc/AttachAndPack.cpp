@@ -1,10 +1,12 @@
 #include "imgproc/ImgProc.h"
+#include "imgproc/VectorClones.h"
 
 #include "platform/Endian.h"
 #include "platform/RowRanges.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -108,28 +110,86 @@ struct BlockMaps {
 };
 
 // With one ink a map only tells white from ink: bit v of the mask is set when level v is white.
-std::uint16_t WhiteMaskOf(const LevelMap& map)
+// 32 bits wide, like the levels they are shifted by once widened, so that whole vectors of
+// pixels shift at once.
+using WhiteMask = std::uint32_t;
+
+WhiteMask WhiteMaskOf(const LevelMap& map)
 {
-    std::uint16_t mask = 0;
+    WhiteMask mask = 0;
     for (int v = 0; v < 16; ++v)
-        mask |= static_cast<std::uint16_t>(map[v] == kWhiteIndexOneInk ? 1u << v : 0u);
+        mask |= map[v] == kWhiteIndexOneInk ? WhiteMask{1} << v : 0u;
     return mask;
 }
 
-// For every block row, the white mask of each pixel's block.
-std::vector<std::uint16_t> PixelWhiteMasks(const BlockMaps& blocks, std::int32_t width)
+// With two inks and indexes below 4, a map fits a word too: 2 bits per level.
+using IndexCodes = std::uint32_t;
+constexpr int kCodeBits = 2;
+
+bool FitsIndexCodes(const LevelMap& map)
 {
-    std::vector<std::uint16_t> masks(static_cast<std::size_t>(blocks.grid.rows) * static_cast<std::size_t>(width));
-    auto pixel = masks.begin();
+    return std::all_of(map.begin(), map.end(), [](std::uint8_t index) { return index < (1u << kCodeBits); });
+}
+
+IndexCodes IndexCodesOf(const LevelMap& map)
+{
+    IndexCodes codes = 0;
+    for (int v = 0; v < 16; ++v)
+        codes |= IndexCodes{map[v]} << (kCodeBits * v);
+    return codes;
+}
+
+// For every block row, the word (white mask or index codes) of each pixel's block.
+template <typename WordOf>
+std::vector<std::uint32_t> PixelWords(const BlockMaps& blocks, std::int32_t width, WordOf wordOf)
+{
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(blocks.grid.rows) * static_cast<std::size_t>(width));
+    auto pixel = words.begin();
     for (std::int32_t row = 0; row < blocks.grid.rows; ++row) {
         for (std::int32_t column = 0; column < blocks.grid.columns; ++column) {
             const std::int32_t blockWidth = blocks.grid.blockWidth(column);
-            std::fill(pixel, pixel + blockWidth, WhiteMaskOf(blocks.of(row, column)));
+            std::fill(pixel, pixel + blockWidth, wordOf(blocks.of(row, column)));
             pixel += blockWidth;
         }
     }
-    return masks;
+    return words;
 }
+
+// Two inks: the colour index of each pixel of a stretch from its block's codes.
+VRN_VECTOR_CLONES void IndexesFromCodes(const std::uint8_t* levels, const IndexCodes* codes, std::uint8_t* indexes,
+                                        std::int32_t count)
+{
+    for (std::int32_t i = 0; i < count; ++i)
+        indexes[i] = static_cast<std::uint8_t>((codes[i] >> (kCodeBits * (levels[i] & 15u))) & 3u);
+}
+
+// One ink: 1 for each white pixel of a stretch, 0 for ink.
+VRN_VECTOR_CLONES void WhiteBits(const std::uint8_t* levels, const WhiteMask* whiteMasks, std::uint8_t* bits,
+                                 std::int32_t count)
+{
+    for (std::int32_t i = 0; i < count; ++i)
+        bits[i] = static_cast<std::uint8_t>((whiteMasks[i] >> (levels[i] & 15u)) & 1u);
+}
+
+// Eight 0/1 bytes as one byte, the first most significant. Multiplying by 2^0 + 2^9 + ... +
+// 2^63 moves byte i's bit to bit 63 - i of the product; no two terms share a bit, so nothing
+// carries into the top byte.
+std::uint8_t PackEightBits(const std::uint8_t* bits)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t word;
+        std::memcpy(&word, bits, sizeof word);
+        return static_cast<std::uint8_t>((word * 0x8040201008040201u) >> 56);
+    } else {
+        unsigned byte = 0;
+        for (int i = 0; i < 8; ++i)
+            byte = (byte << 1) | bits[i];
+        return static_cast<std::uint8_t>(byte);
+    }
+}
+
+// Pixels per stretch of a one-bit row: whole bytes of output.
+constexpr std::int32_t kBitStretch = 64;
 
 // Packing rows [begin, end) of the level image, each row into the start of its own level row:
 // every byte is written only after the levels it replaces have been read, and the rows stay
@@ -141,9 +201,22 @@ struct PackJob {
     std::int32_t width;
     bool oneBit;  // one ink: bit 1 (most significant first) for white, else a byte per index
     const BlockMaps* blocks;
-    const std::uint16_t* whiteMasks;  // one ink: per block row, the white mask of each pixel's block
+    // Per block row, the word of each pixel's block: one ink its white mask, two inks its
+    // index codes, or none when an index does not fit them.
+    const std::uint32_t* words;
 
     std::int32_t blockRowOf(std::int32_t y) const { return std::min(y / kBlockSize, blocks->grid.rows - 1); }
+
+    void codedIndexRow(std::uint8_t* row, const IndexCodes* codes) const
+    {
+        std::uint8_t indexes[kLevelStretch];
+        for (std::int32_t x = 0; x < width; x += kLevelStretch) {
+            const std::int32_t count = std::min(kLevelStretch, width - x);
+            IndexesFromCodes(row + x, codes + x, indexes, count);
+            std::memcpy(row + x, indexes, static_cast<std::size_t>(count));
+        }
+        std::fill(row + width, row + outRowSize, 0);
+    }
 
     void indexRow(std::uint8_t* row, std::int32_t blockRow) const
     {
@@ -156,21 +229,19 @@ struct PackJob {
         std::fill(row + width, row + outRowSize, 0);
     }
 
-    void bitRow(std::uint8_t* row, const std::uint16_t* whiteMasks) const
+    // A stretch's bits are taken before its packed bytes are written, and those land before
+    // the stretch, so the row packs onto itself.
+    void bitRow(std::uint8_t* row, const WhiteMask* whiteMasks) const
     {
-        std::int32_t x = 0;
-        for (; x + 8 <= width; x += 8) {
-            unsigned byte = 0;
-            for (int i = 0; i < 8; ++i)
-                byte = (byte << 1) | ((whiteMasks[x + i] >> (row[x + i] & 15)) & 1u);
-            row[x >> 3] = static_cast<std::uint8_t>(byte);
-        }
-        std::int32_t filled = x >> 3;
-        if (x < width) {
-            unsigned byte = 0;
-            for (int i = 0; i < 8; ++i)
-                byte = (byte << 1) | (x + i < width ? (whiteMasks[x + i] >> (row[x + i] & 15)) & 1u : 0u);
-            row[filled++] = static_cast<std::uint8_t>(byte);
+        std::uint8_t bits[kBitStretch];
+        std::int32_t filled = 0;
+        for (std::int32_t x = 0; x < width; x += kBitStretch) {
+            const std::int32_t count = std::min(kBitStretch, width - x);
+            WhiteBits(row + x, whiteMasks + x, bits, count);
+            const std::int32_t bytes = (count + 7) / 8;
+            std::fill(bits + count, bits + 8 * bytes, 0);  // bits past the width are 0
+            for (std::int32_t i = 0; i < bytes; ++i)
+                row[filled++] = PackEightBits(bits + 8 * i);
         }
         std::fill(row + filled, row + outRowSize, 0);
     }
@@ -180,8 +251,12 @@ struct PackJob {
         for (std::int32_t y = begin; y < end; ++y) {
             std::uint8_t* row = levels + static_cast<std::size_t>(y) * levelRowSize;
             const std::int32_t blockRow = blockRowOf(y);
+            const std::uint32_t* rowWords =
+                words ? words + static_cast<std::size_t>(blockRow) * static_cast<std::size_t>(width) : nullptr;
             if (oneBit)
-                bitRow(row, whiteMasks + static_cast<std::size_t>(blockRow) * static_cast<std::size_t>(width));
+                bitRow(row, rowWords);
+            else if (rowWords)
+                codedIndexRow(row, rowWords);
             else
                 indexRow(row, blockRow);
         }
@@ -263,14 +338,17 @@ bool AttachAndPackInPlace(Bitmap& block, std::size_t levelsOffset, std::size_t l
     if (!BlockMapsOf(levels, levelRowSize, width, height, colourCount, palette, levelTable, blocks))
         return false;
 
-    std::vector<std::uint16_t> whiteMasks;
+    std::vector<std::uint32_t> words;
     try {
         if (oneBit)
-            whiteMasks = PixelWhiteMasks(blocks, width);
+            words = PixelWords(blocks, width, WhiteMaskOf);
+        else if (std::all_of(blocks.maps.begin(), blocks.maps.end(), FitsIndexCodes))
+            words = PixelWords(blocks, width, IndexCodesOf);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    const PackJob job{levels, levelRowSize, static_cast<std::size_t>(rowSize), width, oneBit, &blocks, whiteMasks.data()};
+    const PackJob job{levels, levelRowSize, static_cast<std::size_t>(rowSize), width, oneBit, &blocks,
+                      words.empty() ? nullptr : words.data()};
     ForRowRanges(height, levelRowSize, [&](int, std::int32_t begin, std::int32_t end) { job.run(begin, end); });
     // Packed rows are never wider than level rows, so in row order each one moves to or
     // before where it was packed.

@@ -1,5 +1,7 @@
 #include "imgproc/ImgProc.h"
 
+#include <cstring>
+
 namespace vrn {
 
 ChannelTables IdentityTables()
@@ -8,6 +10,12 @@ ChannelTables IdentityTables()
     for (int c = 0; c < 256; ++c)
         tables.blue[c] = tables.green[c] = tables.red[c] = static_cast<std::uint8_t>(c);
     return tables;
+}
+
+bool IsIdentity(const ChannelTables& tables)
+{
+    const ChannelTables identity = IdentityTables();
+    return std::memcmp(&tables, &identity, sizeof identity) == 0;
 }
 
 void MapChannels(const ChannelTables& tables, const std::uint8_t* source, std::uint8_t* target,

@@ -1,25 +1,53 @@
 #include "imgproc/ImgProc.h"
+#include "imgproc/VectorClones.h"
 
 namespace vrn {
+namespace {
+
+// 38 x 255 + 75 x 255 + 14 x 255 fits in 16 bits, so the sums run in 16-bit lanes.
+constexpr std::uint16_t kRedWeight = 38, kGreenWeight = 75, kBlueWeight = 14;
+
+VRN_VECTOR_CLONES void PlainLevels(const std::uint8_t* p, std::uint8_t* level, std::int32_t count)
+{
+    for (std::int32_t x = 0; x < count; ++x, p += 3) {
+        const auto luminance = static_cast<std::uint16_t>(kRedWeight * p[2] + kGreenWeight * p[1] + kBlueWeight * p[0]);
+        level[x] = static_cast<std::uint8_t>(luminance >> 11);
+    }
+}
+
+// Each channel's table already multiplied by its luminance weight, so a level is three
+// lookups, a sum and a shift.
+struct WeightedTables {
+    std::uint16_t blue[256], green[256], red[256];
+    explicit WeightedTables(const ChannelTables& tables)
+    {
+        for (int c = 0; c < 256; ++c) {
+            blue[c] = static_cast<std::uint16_t>(kBlueWeight * tables.blue[c]);
+            green[c] = static_cast<std::uint16_t>(kGreenWeight * tables.green[c]);
+            red[c] = static_cast<std::uint16_t>(kRedWeight * tables.red[c]);
+        }
+    }
+    void levels(const std::uint8_t* p, std::uint8_t* level, std::int32_t count) const
+    {
+        for (std::int32_t x = 0; x < count; ++x, p += 3)
+            level[x] = static_cast<std::uint8_t>((red[p[2]] + green[p[1]] + blue[p[0]]) >> 11);
+    }
+};
+
+}  // namespace
 
 void GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
 {
-    // Each channel's table already multiplied by its luminance weight, so a level is three
-    // lookups, a sum and a shift. 255 x (38 + 75 + 14) fits in 16 bits.
-    std::uint16_t blue[256], green[256], red[256];
-    for (int c = 0; c < 256; ++c) {
-        blue[c] = static_cast<std::uint16_t>(14u * pass.tables->blue[c]);
-        green[c] = static_cast<std::uint16_t>(75u * pass.tables->green[c]);
-        red[c] = static_cast<std::uint16_t>(38u * pass.tables->red[c]);
-    }
-    for (std::int32_t y = begin; y < end; ++y) {
-        const std::uint8_t* p = pass.pixels + static_cast<std::size_t>(y) * pass.pixelRowSize;
-        std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
-        for (std::int32_t x = 0; x < pass.width; ++x, p += 3) {
-            const unsigned luminance = unsigned{red[p[2]]} + green[p[1]] + blue[p[0]];
-            level[x] = static_cast<std::uint8_t>(luminance >> 11);
-        }
-    }
+    // Tone level 3 on a picture that already spans every channel's full range leaves the
+    // tables as they are; the levels are then plain arithmetic on the bytes.
+    const bool plain = IsIdentity(*pass.tables);
+    const WeightedTables weighted(*pass.tables);
+    QuantiseByStretch(pass, begin, end, [&](std::int32_t, const std::uint8_t* p, std::uint8_t* levels, std::int32_t count) {
+        if (plain)
+            PlainLevels(p, levels, count);
+        else
+            weighted.levels(p, levels, count);
+    });
 }
 
 void QuantiseGreyLevels(std::int32_t width, std::int32_t height, std::size_t rowSize,

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace vrn {
@@ -25,6 +26,9 @@ struct ChannelTables {
 };
 
 ChannelTables IdentityTables();
+// True when the tables change no value (tone level 3 on a picture whose channels already
+// span 0..255): the quantisers then work on the bytes themselves.
+bool IsIdentity(const ChannelTables& tables);
 
 // Every pixel's channels through the tables; `target` may be `source` (in place).
 void MapChannels(const ChannelTables& tables, const std::uint8_t* source, std::uint8_t* target,
@@ -100,6 +104,30 @@ struct LevelPass {
     std::int32_t width, height;
     const ChannelTables* tables;
 };
+
+// Methods 0 and 1 work out the levels of a stretch of this many pixels into a local buffer and
+// then copy them over the row's start. The stretch's levels lie before its pixels' bytes, so
+// every pixel is read before anything is written over it, and because the buffer cannot
+// overlap the pixels the compiler may vectorise the loop instead of guarding it against the
+// in-place writes. A multiple of 4, so that every stretch starts at dither phase 0.
+constexpr std::int32_t kLevelStretch = 64;
+
+// Rows [begin, end) of `pass`, stretch by stretch: levelsOf(y, pixels, levels, count) writes
+// the levels of `count` pixels of row y into the local buffer `levels`.
+template <typename StretchLevels>
+void QuantiseByStretch(const LevelPass& pass, std::int32_t begin, std::int32_t end, StretchLevels levelsOf)
+{
+    std::uint8_t stretch[kLevelStretch];
+    for (std::int32_t y = begin; y < end; ++y) {
+        const std::uint8_t* p = pass.pixels + static_cast<std::size_t>(y) * pass.pixelRowSize;
+        std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
+        for (std::int32_t x = 0; x < pass.width; x += kLevelStretch) {
+            const std::int32_t count = pass.width - x < kLevelStretch ? pass.width - x : kLevelStretch;
+            levelsOf(y, p + 3 * static_cast<std::size_t>(x), stretch, count);
+            std::memcpy(level + x, stretch, static_cast<std::size_t>(count));
+        }
+    }
+}
 
 // Methods 0 and 1 for rows [begin, end); each row stands on its own.
 void GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end);

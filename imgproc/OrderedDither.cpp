@@ -1,4 +1,8 @@
 #include "imgproc/ImgProc.h"
+#include "imgproc/VectorClones.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace vrn {
 namespace {
@@ -42,10 +46,79 @@ struct PhaseTables {
     }
 };
 
+// Class number of a reduced colour coded as blue x 8 + green x 4 + red.
+struct CodedClasses {
+    std::uint8_t classOf[16] = {};
+    constexpr CodedClasses()
+    {
+        for (int code = 0; code < 16; ++code)
+            classOf[code] = kReducedClasses.classOf[code >> 3][(code >> 2) & 1][code & 3];
+    }
+};
+inline constexpr CodedClasses kCodedClasses{};
+
+// The matrix offsets of one matrix row, repeated over a stretch: halved for blue and green,
+// quartered for red.
+struct StretchOffsets {
+    std::int16_t half[kLevelStretch], quarter[kLevelStretch];
+    explicit StretchOffsets(std::int32_t y)
+    {
+        for (int i = 0; i < kLevelStretch; ++i) {
+            const int offset = kBayer[y & 3][i & 3] - 128;
+            half[i] = static_cast<std::int16_t>(offset / 2);
+            quarter[i] = static_cast<std::int16_t>(offset / 4);
+        }
+    }
+};
+
+// Classes of a stretch of pixels that no table changes, by arithmetic alone: each pixel's
+// reduced colour coded as blue x 8 + green x 4 + red in 16-bit lanes, then the codes turned into
+// class numbers sixteen at a time by a byte shuffle of the 16-entry table.
+VRN_VECTOR_CLONES void PlainClasses(const std::uint8_t* p, const StretchOffsets& offsets,
+                                    std::uint8_t* __restrict classes, std::int32_t count)
+{
+    alignas(16) std::uint8_t codes[kLevelStretch];
+    for (std::int32_t i = 0; i < count; ++i) {
+        const auto blue = static_cast<std::int16_t>(p[3 * i] + offsets.half[i]);
+        const auto green = static_cast<std::int16_t>(p[3 * i + 1] + offsets.half[i]);
+        const auto red = static_cast<std::int16_t>(p[3 * i + 2] + offsets.quarter[i]);
+        const std::int16_t redStep = static_cast<std::int16_t>(std::clamp<std::int16_t>(red, 0, 255) >> 6);
+        codes[i] = static_cast<std::uint8_t>((blue >= 128 ? 8 : 0) | (green >= 128 ? 4 : 0) | redStep);
+    }
+#if defined(__GNUC__) && !defined(__clang__)
+    using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+    Bytes16 table;
+    std::memcpy(&table, kCodedClasses.classOf, sizeof table);
+    std::int32_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        Bytes16 code;
+        std::memcpy(&code, codes + i, sizeof code);
+        const Bytes16 found = __builtin_shuffle(table, code);
+        std::memcpy(classes + i, &found, sizeof found);
+    }
+#else
+    std::int32_t i = 0;
+#endif
+    for (; i < count; ++i)
+        classes[i] = kCodedClasses.classOf[codes[i]];
+}
+
+void PlainDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
+{
+    const StretchOffsets offsets[4] = {StretchOffsets(0), StretchOffsets(1), StretchOffsets(2), StretchOffsets(3)};
+    QuantiseByStretch(pass, begin, end, [&](std::int32_t y, const std::uint8_t* p, std::uint8_t* classes, std::int32_t count) {
+        PlainClasses(p, offsets[y & 3], classes, count);
+    });
+}
+
 }  // namespace
 
 void OrderedDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
 {
+    if (IsIdentity(*pass.tables)) {
+        PlainDitherRows(pass, begin, end);
+        return;
+    }
     const PhaseTables tables[4] = {{*pass.tables, 0}, {*pass.tables, 1}, {*pass.tables, 2}, {*pass.tables, 3}};
     for (std::int32_t y = begin; y < end; ++y) {
         const PhaseTables& t = tables[y & 3];

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -132,17 +133,19 @@ void CVrformView::setCaret(std::optional<QPoint> pixel, int height)
 {
     if (caret_)
         viewport()->update(caret_->adjusted(-1, -1, 1, 1));
-    if (!pixel) {
+    if (pixel) {
+        caret_ = QRect(*pixel, QSize(1, std::max(height, 1)));
+        caretVisible_ = true;
+        caretBlink_.start();
+        viewport()->update(caret_->adjusted(-1, -1, 1, 1));
+    } else {
         caret_.reset();
         caretBlink_.stop();
-        return;
+        preedit_.clear();
     }
-    caret_ = QRect(*pixel, QSize(1, std::max(height, 1)));
-    caretVisible_ = true;
-    caretBlink_.start();
-    viewport()->update(caret_->adjusted(-1, -1, 1, 1));
+    // The input method works only while a text is being typed into, at the caret.
     if (hasFocus())
-        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImCursorRectangle);
 }
 
 void CVrformView::scrollToShow(LogoPoint dot, bool margin)
@@ -245,8 +248,21 @@ void CVrformView::OnDraw(DrawDevice& device, const QRect& clip)
 void CVrformView::paintEvent(QPaintEvent* event)
 {
     CScalableView::paintEvent(event);
-    if (caret_ && caretVisible_ && hasFocus()) {
-        QPainter painter(viewport());
+    if (!caret_ || !hasFocus())
+        return;
+    QPainter painter(viewport());
+    if (!preedit_.isEmpty()) {
+        // The composition is not part of the text yet: shown underlined on white at the caret.
+        QFont font = painter.font();
+        font.setPixelSize(std::max(caret_->height() * 3 / 4, 8));
+        font.setUnderline(true);
+        painter.setFont(font);
+        const QRect box(caret_->topLeft(),
+                        QSize(QFontMetrics(font).horizontalAdvance(preedit_) + 2, caret_->height()));
+        painter.fillRect(box, Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, preedit_);
+    } else if (caretVisible_) {
         painter.fillRect(*caret_, Qt::black);
     }
 }
@@ -394,6 +410,8 @@ void CVrformView::inputMethodEvent(QInputMethodEvent* event)
 {
     if (!event->commitString().isEmpty())
         editing_.CommitText(event->commitString());
+    preedit_ = editing_.inTextEntry() ? event->preeditString() : QString();
+    viewport()->update();
     event->accept();
 }
 

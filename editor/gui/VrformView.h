@@ -27,6 +27,8 @@ public:
     EditingController& editing() { return editing_; }
     // The caret's rectangle in the pane's pixels, while there is one.
     std::optional<QRect> caret() const { return caret_; }
+    // What the input method is composing (not yet in the text).
+    const QString& composition() const { return preedit_; }
 
     void OnUpdate(int hint, CObElement* object) override;
     void OnToolChange(int tool) override;
@@ -83,6 +85,7 @@ private:
 
     EditingController editing_;
     std::optional<QRect> caret_;
+    QString preedit_;  // what the input method is composing, shown at the caret
     bool caretVisible_ = true;
     QTimer caretBlink_;
     QTimer autoScroll_;

@@ -193,11 +193,18 @@ TEST_F(EditingViewTest, InputMethodTextGoesIntoTheTextBeingTyped)
     EXPECT_TRUE(static_cast<QWidget*>(view_)->inputMethodQuery(Qt::ImEnabled).toBool());
     EXPECT_TRUE(view_->caret().has_value());
 
+    // Composing shows at the caret but is not text yet.
+    QInputMethodEvent composing(QStringLiteral("caf"), {});
+    QCoreApplication::sendEvent(view_, &composing);
+    EXPECT_EQ(view_->composition(), QStringLiteral("caf"));
+    const auto* text = dynamic_cast<const CObText*>(doc().objects().front().get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->text().empty());
+
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("Caf\u00E9"));
     QCoreApplication::sendEvent(view_, &commit);
-    const auto* text = dynamic_cast<const CObText*>(doc().objects().front().get());
-    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(view_->composition().isEmpty());
     EXPECT_EQ(BytesToUtf8(TextCodePage(text->font().charSet), text->text()), "Caf\u00E9");
 
     // While typing, Left moves the caret rather than the view.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace vrn;
 using vrn::test::LevelImage;
 
@@ -68,6 +70,55 @@ TEST(AttachAndPack, OneBitRowsLeaveBitsPastTheWidthZero)
         EXPECT_EQ(row[2], 0x00);
         EXPECT_EQ(row[3], 0x00);
     }
+}
+
+// Rows are packed in stretches of pixels; every pixel must land on its bit, first pixel most
+// significant, across stretch boundaries and in a row's short last byte.
+TEST(AttachAndPack, OneBitRowsPackEveryPixelInOrder)
+{
+    const std::uint32_t colours[] = {kBlack};
+    const std::uint16_t brightestWhite[8] = {0, 0, 0, 0, 0, 0, 0, 0x0100};
+    std::mt19937 random(3);
+    for (const std::int32_t w : {10, 64, 75, 131}) {
+        const std::int32_t h = 2;
+        LevelImage levels(w, h);
+        for (std::int32_t y = 0; y < h; ++y)
+            for (std::int32_t x = 0; x < w; ++x)
+                levels.fillRect(x, y, 1, 1, static_cast<std::uint8_t>(random() % 16));
+        const Bitmap result = AttachAndPack(w, h, 2, colours, levels.data(), brightestWhite);
+        ASSERT_FALSE(result.empty());
+        const std::size_t rowSize = BitmapRowSize(1, w);
+        for (std::int32_t y = 0; y < h; ++y) {
+            for (std::int32_t x = 0; x < w; ++x)
+                ASSERT_EQ(IndexAt(result, x, y), levels.at(x, y) >= 14 ? 1 : 0) << w << ": " << x << "," << y;
+            const std::uint8_t* row = result.data() + 62 + rowSize * y;
+            for (std::int32_t x = w; x < static_cast<std::int32_t>(8 * rowSize); ++x)
+                ASSERT_EQ((row[x / 8] >> (7 - x % 8)) & 1, 0) << w << ": padding bit " << x;
+        }
+    }
+}
+
+// Two-ink rows take their indexes a stretch at a time from codes of the blocks' maps; a table
+// whose raw entries do not fit those codes is still followed byte for byte.
+TEST(AttachAndPack, TwoInkRowsTakeEveryIndexFromTheTable)
+{
+    const std::uint32_t colours[] = {kBlack, kRed};  // black is darker: no swap
+    const std::uint16_t fitting[8] = {0, 0, 1, 1, 2, 1, 0, 2};
+    const std::uint16_t raw[8] = {0, 7, 1, 0x30, 2, 1, 0, 2};
+    std::mt19937 random(9);
+    for (const std::uint16_t* table : {fitting, raw})
+        for (const std::int32_t w : {10, 64, 131}) {
+            const std::int32_t h = 2;
+            LevelImage levels(w, h);
+            for (std::int32_t y = 0; y < h; ++y)
+                for (std::int32_t x = 0; x < w; ++x)
+                    levels.fillRect(x, y, 1, 1, static_cast<std::uint8_t>(random() % 16));
+            const Bitmap result = AttachAndPack(w, h, 3, colours, levels.data(), table);
+            ASSERT_FALSE(result.empty());
+            for (std::int32_t y = 0; y < h; ++y)
+                for (std::int32_t x = 0; x < w; ++x)
+                    ASSERT_EQ(IndexAt(result, x, y), table[levels.at(x, y) >> 1] & 0xFF) << w << ": " << x << "," << y;
+        }
 }
 
 TEST(AttachAndPack, TwoInksAreOrderedByLuminanceWithWhiteLast)

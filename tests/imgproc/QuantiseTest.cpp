@@ -53,6 +53,40 @@ TEST(GreyLevels, ConvertsInPlaceRowByRow)
             EXPECT_EQ(LevelAt(image.bytes, w, x, y), expected[y * w + x]) << x << "," << y;
 }
 
+// Rows are quantised a stretch of pixels at a time, plainly when the tables change nothing and
+// through them otherwise; both ways must agree with the formula across stretch boundaries and
+// in the short last stretch of a row, while writing over the pixels they read.
+TEST(GreyLevels, WideRowsInPlaceWithAndWithoutTables)
+{
+    ChannelTables curved;
+    const ToneCurve bright = BuildToneCurve(1), dark = BuildToneCurve(5);
+    for (int c = 0; c < 256; ++c) {
+        curved.blue[c] = bright[c];
+        curved.green[c] = dark[c];
+        curved.red[c] = static_cast<std::uint8_t>(255 - c);
+    }
+    const ChannelTables tableCases[] = {IdentityTables(), curved};
+    std::mt19937 random(11);
+    for (const ChannelTables& tables : tableCases)
+        for (const std::int32_t w : {5, 64, 131}) {
+            const std::int32_t h = 3;
+            PixelImage image(w, h);
+            std::vector<int> expected;
+            for (std::int32_t y = 0; y < h; ++y)
+                for (std::int32_t x = 0; x < w; ++x) {
+                    const Bgr c{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                                static_cast<std::uint8_t>(random())};
+                    image.set(x, y, c);
+                    expected.push_back((38 * tables.red[c.red] + 75 * tables.green[c.green] + 14 * tables.blue[c.blue]) >> 11);
+                }
+            const LevelPass pass{image.data(), image.rowSize, image.data(), BitmapRowSize(8, w), w, h, &tables};
+            GreyLevelRows(pass, 0, h);
+            for (std::int32_t y = 0; y < h; ++y)
+                for (std::int32_t x = 0; x < w; ++x)
+                    ASSERT_EQ(LevelAt(image.bytes, w, x, y), expected[y * w + x]) << w << ": " << x << "," << y;
+        }
+}
+
 TEST(OrderedDither, MidGreyGivesTheBayerPatternOfTwoClasses)
 {
     const std::int32_t w = 9, h = 8;
@@ -76,6 +110,45 @@ TEST(OrderedDither, FlatAreasKeepTheirClass)
             for (std::int32_t x = 0; x < 4; ++x)
                 ASSERT_EQ(LevelAt(target.bytes, 4, x, y), c.level);
     }
+}
+
+// With unchanging tables the dither is plain arithmetic a stretch at a time, otherwise it goes
+// through the tables; both must follow the rule across stretch boundaries, in place.
+TEST(OrderedDither, WideRowsInPlaceWithAndWithoutTables)
+{
+    const int matrix[4][4] = {{0, 128, 32, 160}, {192, 64, 224, 96}, {48, 176, 16, 144}, {240, 112, 208, 80}};
+    ChannelTables curved;
+    const ToneCurve bright = BuildToneCurve(2), dark = BuildToneCurve(4);
+    for (int c = 0; c < 256; ++c) {
+        curved.blue[c] = bright[c];
+        curved.green[c] = static_cast<std::uint8_t>(255 - c);
+        curved.red[c] = dark[c];
+    }
+    const ChannelTables tableCases[] = {IdentityTables(), curved};
+    std::mt19937 random(5);
+    for (const ChannelTables& tables : tableCases)
+        for (const std::int32_t w : {5, 64, 131}) {
+            const std::int32_t h = 5;
+            PixelImage image(w, h);
+            std::vector<int> expected;
+            for (std::int32_t y = 0; y < h; ++y)
+                for (std::int32_t x = 0; x < w; ++x) {
+                    const Bgr c{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                                static_cast<std::uint8_t>(random())};
+                    image.set(x, y, c);
+                    const int o = matrix[y % 4][x % 4] - 128;
+                    const int blue = tables.blue[c.blue] + o / 2 >= 128 ? 1 : 0;
+                    const int green = tables.green[c.green] + o / 2 >= 128 ? 1 : 0;
+                    const int r = tables.red[c.red] + o / 4;
+                    const int red = r < 0 ? 0 : r > 255 ? 3 : r >> 6;
+                    expected.push_back(kReducedClasses.classOf[blue][green][red]);
+                }
+            const LevelPass pass{image.data(), image.rowSize, image.data(), BitmapRowSize(8, w), w, h, &tables};
+            OrderedDitherRows(pass, 0, h);
+            for (std::int32_t y = 0; y < h; ++y)
+                for (std::int32_t x = 0; x < w; ++x)
+                    ASSERT_EQ(LevelAt(image.bytes, w, x, y), expected[y * w + x]) << w << ": " << x << "," << y;
+        }
 }
 
 namespace {
