@@ -753,6 +753,10 @@ The file may be corrupted, or the image format may not be supported.</source>
         <source>KANA</source>
         <translation>カナ</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>レディ</translation>
+    </message>
 </context>
 <context>
     <name>vrn::CVrformApp</name>
@@ -773,7 +777,7 @@ The file may be corrupted, or the image format may not be supported.</source>
     <name>vrn::CVrformView</name>
     <message>
         <source>Ready</source>
-        <translation>レディ</translation>
+        <translation type="vanished">レディ</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 
@@ -278,6 +279,7 @@ void CMainFrame::createStatusPanes()
         capsPane_ = IndicatorPane(QStringLiteral("paneCaps"), tr(kCapsIndicator));
         statusBar()->addPermanentWidget(capsPane_);
     }
+    ShowIdleMessage();
     RefreshIndicators();
     // The lights change while other windows have the focus too, so they are looked at often.
     auto* indicatorTimer = new QTimer(this);
@@ -512,6 +514,8 @@ QAction* CMainFrame::action(int command) const
 
 void CMainFrame::SetMessageText(const QString& text) { statusBar()->showMessage(text); }
 
+void CMainFrame::ShowIdleMessage() { SetMessageText(tr("Ready")); }
+
 QString CMainFrame::statusSizeText() const { return sizePane_ ? sizePane_->text() : QString(); }
 
 QString CMainFrame::statusZoomText() const { return zoomPane_ ? zoomPane_->text() : QString(); }
@@ -605,6 +609,17 @@ void CMainFrame::subWindowActivated(QMdiSubWindow* window)
     setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromLatin1(EditorCaption()), frame->document().title()));
     const CVrformDoc& doc = frame->document();
     UpdateStatus(doc.LogoSize().width(), doc.LogoSize().height(), doc.ZoomPercent());
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    // A command's status sentence ends when the pointer leaves its entry or button; the bar
+    // then says "Ready" again instead of falling silent.
+    if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) {
+        ShowIdleMessage();
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)

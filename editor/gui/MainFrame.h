@@ -60,6 +60,8 @@ public:
     QAction* action(int command) const;
     // Pane 0's message.
     void SetMessageText(const QString& text);
+    // Pane 0's message while nothing else is said: "Ready".
+    void ShowIdleMessage();
     QString statusSizeText() const;
     QString statusZoomText() const;
     // The panes right of the message, left to right, as shown.
@@ -91,6 +93,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

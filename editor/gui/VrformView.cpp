@@ -201,7 +201,7 @@ void CVrformView::movePointerTo(LogoPoint dot)
 void CVrformView::showReady()
 {
     if (CMainFrame* frame = mainFrame())
-        frame->SetMessageText(tr("Ready"));
+        frame->ShowIdleMessage();
 }
 
 // --- hints, tools, painting ------------------------------------------------------------------

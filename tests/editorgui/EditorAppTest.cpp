@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 
 namespace vrn {
@@ -141,6 +142,9 @@ TEST_F(EditorAppTest, TheToolsNewDocumentShowsItsSizeAndZoomAndTheSettingsAreKep
         EXPECT_EQ(select->toolTip(), QStringLiteral("Drawing object selection"));
         select->showStatusText(frame.drawingBar());
         EXPECT_EQ(frame.statusBar()->currentMessage(), QStringLiteral("Select a drawing object"));
+        QStatusTipEvent leftTheButton{QString()};
+        QCoreApplication::sendEvent(&frame, &leftTheButton);
+        EXPECT_EQ(frame.statusBar()->currentMessage(), QStringLiteral("Ready"));
         EXPECT_EQ(frame.action(ID_FILE_MRU_FIRST)->statusTip(), QStringLiteral("Open this logo file"));
 
         EXPECT_TRUE(frame.Route(ID_ZOOM_IN));
