@@ -134,8 +134,8 @@ bool CObText::Layout(const DrawDevice&)
     TextSize size = font.extent(text_);
     if (font.description().italic && font.isTrueType())
         size.cx += font.averageCharWidth() / 2;
-    textBox_.right = textBox_.left + size.cx;
-    textBox_.top = textBox_.bottom - size.cy;
+    textBox_.right = WrapAdd(textBox_.left, size.cx);
+    textBox_.top = WrapSub(textBox_.bottom, size.cy);
     rect_ = textBox_;
     origin_ = {0, 0};
     if (finished_ && font.description().escapement != 0)
