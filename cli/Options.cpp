@@ -122,12 +122,12 @@ std::optional<QString> SourceFileProblem(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("%1 does not exist").arg(path);
+        return Vrnl::tr("%1 does not exist").arg(path);
     if (info.isDir())
-        return QStringLiteral("%1 is a folder, not a file").arg(path);
+        return Vrnl::tr("%1 is a folder, not a file").arg(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return Vrnl::tr("cannot open %1: %2").arg(path, file.errorString());
     return std::nullopt;
 }
 

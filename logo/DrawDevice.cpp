@@ -1,7 +1,10 @@
 #include "logo/DrawDevice.h"
 
+#include "platform/Wrapping.h"
+
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace vrn {
 namespace {
@@ -16,6 +19,14 @@ std::int32_t MulDivRound(std::int64_t value, std::int64_t numerator, std::int64_
     const bool negative = (product < 0) != (denominator < 0);
     const std::int64_t magnitude = (std::llabs(product) + half) / std::llabs(denominator);
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+// The extent of a rectangle that starts at `from`, held where its far edge still fits an int:
+// corners read from a file may lie at the two ends of the int range.
+int SpanFrom(int from, std::int64_t difference)
+{
+    const std::int64_t room = std::int64_t{std::numeric_limits<int>::max()} - from + 1;
+    return static_cast<int>(std::min({std::abs(difference), room, std::int64_t{std::numeric_limits<int>::max()}}));
 }
 
 }  // namespace
@@ -43,7 +54,7 @@ std::int32_t DeviceMapping::scaleY(std::int32_t logical) const
 
 QPoint DeviceMapping::toDevice(std::int32_t x, std::int32_t y) const
 {
-    return {scaleX(x) + viewportOrgX, scaleY(y) + viewportOrgY};
+    return {WrapAdd(scaleX(x), viewportOrgX), WrapAdd(scaleY(y), viewportOrgY)};
 }
 
 LogoPoint DeviceMapping::toLogical(const QPoint& device) const
@@ -58,7 +69,7 @@ QRect DeviceMapping::toDevice(const LogoRect& rect) const
     const QPoint b = toDevice(rect.right, rect.bottom);
     const int left = std::min(a.x(), b.x());
     const int top = std::min(a.y(), b.y());
-    return QRect(left, top, std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+    return QRect(left, top, SpanFrom(left, std::int64_t{b.x()} - a.x()), SpanFrom(top, std::int64_t{b.y()} - a.y()));
 }
 
 bool DeviceMapping::isIdentity() const

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace vrn {
 namespace {
@@ -134,8 +135,8 @@ bool CObText::Layout(const DrawDevice&)
     TextSize size = font.extent(text_);
     if (font.description().italic && font.isTrueType())
         size.cx += font.averageCharWidth() / 2;
-    textBox_.right = textBox_.left + size.cx;
-    textBox_.top = textBox_.bottom - size.cy;
+    textBox_.right = WrapAdd(textBox_.left, size.cx);
+    textBox_.top = WrapSub(textBox_.bottom, size.cy);
     rect_ = textBox_;
     origin_ = {0, 0};
     if (finished_ && font.description().escapement != 0)
@@ -158,11 +159,17 @@ int CObText::Draw(const DrawDevice& device)
     record_.drawMode = 0;
     if (visible.isEmpty())
         return 0;
+    // Where the visible part starts inside the text; a text box from a damaged file may start
+    // farther from the surface than an int reaches, and then cannot be drawn.
+    const std::int64_t offsetX = std::int64_t{visible.left()} - target.left();
+    const std::int64_t offsetY = std::int64_t{visible.top()} - target.top();
+    if (offsetX > std::numeric_limits<int>::max() || offsetY > std::numeric_limits<int>::max())
+        return 0;
     const TextFont font(EffectiveFont());
     const QImage mask = RenderTextMask(
         font, text_, visible.size(), ScaleOf(device.mapping.viewportExtX, device.mapping.windowExtX),
         ScaleOf(device.mapping.viewportExtY, device.mapping.windowExtY), origin_,
-        font.description().escapement, visible.topLeft() - target.topLeft());
+        font.description().escapement, QPoint(static_cast<int>(offsetX), static_cast<int>(offsetY)));
     CompositeTextMask(*device.surface, visible, mask, QRect(QPoint(0, 0), visible.size()),
                       record_.textColour);
     return 0;

@@ -1771,6 +1771,18 @@ The file may be corrupted, or the image format may not be supported.</source>
         <translation>ファイルがありません: %1</translation>
     </message>
     <message>
+        <source>%1 does not exist</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 はファイルではなくフォルダです</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
         <source>SOURCE is a .bmp, .rle, .jpg or .qlf file</source>
         <translation>SOURCE は .bmp, .rle, .jpg, .qlf のファイルです</translation>
     </message>
