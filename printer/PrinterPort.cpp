@@ -269,7 +269,12 @@ PrinterPort::PieceResult PrinterPort::writePiece(const std::uint8_t* data, std::
             error = EIO;
             return PieceResult::Failed;
         }
-        const ssize_t put = ::write(fd_, data + accepted, n - accepted);
+        // A network printer that resets the connection between the poll and the write would
+        // raise SIGPIPE and end the whole program; send() without the signal reports EPIPE
+        // instead. Devices that are not sockets take a plain write.
+        ssize_t put = ::send(fd_, data + accepted, n - accepted, MSG_NOSIGNAL);
+        if (put < 0 && errno == ENOTSOCK)
+            put = ::write(fd_, data + accepted, n - accepted);
         if (put > 0) {
             accepted += static_cast<std::size_t>(put);
         } else if (put < 0 && errno == EBUSY) {
