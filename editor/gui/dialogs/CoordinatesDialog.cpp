@@ -33,17 +33,7 @@ CoordinatesDialog::CoordinatesDialog(const CoordinatesValues& values, QWidget* p
     addRow(tr("&X:"), xEdit_, {values.minX, values.maxX});
     addRow(tr("&Y:"), yEdit_, {values.minY, values.maxY});
 
-    auto* ok = new QPushButton(tr("OK"));
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &CoordinatesDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = OkCancelColumn(this);
     buttons->addStretch(1);
 
     auto* layout = new QHBoxLayout(this);

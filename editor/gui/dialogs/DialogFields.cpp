@@ -3,7 +3,10 @@
 #include "editor/gui/dialogs/SpinArrows.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace vrn {
 namespace {
@@ -47,6 +50,27 @@ CSpinArrows* AddFieldWithArrows(QBoxLayout* row, QLineEdit* edit, ValueRange lim
     QObject::connect(arrows, &CSpinArrows::arrowPressed, edit,
                      [edit, limits](int arrow) { StepField(edit, arrow, limits); });
     return arrows;
+}
+
+QPushButton* MakeDialogButton(const QString& text, const QString& objectName)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QVBoxLayout* OkCancelColumn(QDialog* dialog)
+{
+    auto* ok = MakeDialogButton(QCoreApplication::translate("EditorDialogs", "OK"), QStringLiteral("ok"));
+    ok->setDefault(true);
+    auto* cancel = MakeDialogButton(QCoreApplication::translate("EditorDialogs", "Cancel"), QStringLiteral("cancel"));
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* column = new QVBoxLayout;
+    column->addWidget(ok);
+    column->addWidget(cancel);
+    return column;
 }
 
 }  // namespace vrn

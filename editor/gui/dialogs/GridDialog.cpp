@@ -42,21 +42,9 @@ GridDialog::GridDialog(const GridDialogValues& values, int logoWidth, int logoHe
     onlyIntersection_->setObjectName(QStringLiteral("onlyIntersection"));
     onlyIntersection_->setChecked(values.onlyIntersection);
 
-    auto* ok = new QPushButton(tr("OK"));
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAutoDefault(false);
-    auto* colour = new QPushButton(tr("&Color..."));
-    colour->setObjectName(QStringLiteral("colour"));
-    colour->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &GridDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* colour = MakeDialogButton(tr("&Color..."), QStringLiteral("colour"));
     connect(colour, &QPushButton::clicked, this, &GridDialog::chooseColour);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = OkCancelColumn(this);
     buttons->addWidget(colour);
     buttons->addStretch(1);
 

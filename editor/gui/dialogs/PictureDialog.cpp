@@ -1,6 +1,7 @@
 #include "editor/gui/dialogs/PictureDialog.h"
 
 #include "editor/EditorMessages.h"
+#include "editor/gui/dialogs/DialogFields.h"
 #include "imaging/ImgFile.h"
 #include "imaging/PictureInsertion.h"
 #include "imaging/qt/BitmapImage.h"
@@ -106,15 +107,6 @@ PictureDialog::PictureDialog(Mode mode, int drawingMode, QWidget* parent) : QDia
     connect(transparency_, &QRadioButton::toggled, preview_, &PicturePreview::setTransparent);
     preview_->setTransparent(transparency_->isChecked());
 
-    auto* ok = new QPushButton(tr("OK"));
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &PictureDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(fileEdit_, 1);
     fileRow->addWidget(browse);
@@ -125,9 +117,7 @@ PictureDialog::PictureDialog(Mode mode, int drawingMode, QWidget* parent) : QDia
     left->addLayout(fileRow);
     left->addWidget(new QLabel(tr("Preview:")));
     left->addWidget(preview_);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = OkCancelColumn(this);
     buttons->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);

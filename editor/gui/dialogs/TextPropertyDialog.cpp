@@ -223,21 +223,9 @@ TextPropertyDialog::TextPropertyDialog(const TextPropertyValues& values, int scr
     previewRows->addWidget(sample_, 1);
     previewRows->addWidget(description_);
 
-    auto* ok = new QPushButton(tr("OK"));
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAutoDefault(false);
-    auto* colour = new QPushButton(tr("Font &color:..."));
-    colour->setObjectName(QStringLiteral("colour"));
-    colour->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &TextPropertyDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* colour = MakeDialogButton(tr("Font &color:..."), QStringLiteral("colour"));
     connect(colour, &QPushButton::clicked, this, &TextPropertyDialog::chooseColour);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = OkCancelColumn(this);
     buttons->addWidget(colour);
     buttons->addStretch(1);
 
