@@ -18,6 +18,53 @@ std::uint8_t LevelAt(const std::vector<std::uint8_t>& bytes, std::int32_t width,
     return bytes[y * BitmapRowSize(8, width) + x];
 }
 
+ToneCurve ReversedCurve()
+{
+    ToneCurve curve;
+    for (int c = 0; c < 256; ++c)
+        curve[c] = static_cast<std::uint8_t>(255 - c);
+    return curve;
+}
+
+// Identity tables, and tables that bend the three channels each its own way.
+std::vector<ChannelTables> IdentityAndBentTables(const ToneCurve& blue, const ToneCurve& green, const ToneCurve& red)
+{
+    ChannelTables bent;
+    for (int c = 0; c < 256; ++c) {
+        bent.blue[c] = blue[c];
+        bent.green[c] = green[c];
+        bent.red[c] = red[c];
+    }
+    return {IdentityTables(), bent};
+}
+
+// Runs `rows` in place over random pictures 5, 64 and 131 pixels wide (a part stretch, whole
+// stretches, whole ones and a part) with each of `tableCases`, and checks every level against
+// `expectedOf(tables, colour, x, y)`.
+template <typename Rows, typename Expected>
+void CheckWideRowsInPlace(Rows rows, const std::vector<ChannelTables>& tableCases, std::int32_t h, unsigned seed,
+                          Expected expectedOf)
+{
+    std::mt19937 random(seed);
+    for (const ChannelTables& tables : tableCases)
+        for (const std::int32_t w : {5, 64, 131}) {
+            PixelImage image(w, h);
+            std::vector<int> expected;
+            for (std::int32_t y = 0; y < h; ++y)
+                for (std::int32_t x = 0; x < w; ++x) {
+                    const Bgr c{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                                static_cast<std::uint8_t>(random())};
+                    image.set(x, y, c);
+                    expected.push_back(expectedOf(tables, c, x, y));
+                }
+            const LevelPass pass{image.data(), image.rowSize, image.data(), BitmapRowSize(8, w), w, h, &tables};
+            rows(pass, 0, h);
+            for (std::int32_t y = 0; y < h; ++y)
+                for (std::int32_t x = 0; x < w; ++x)
+                    ASSERT_EQ(LevelAt(image.bytes, w, x, y), expected[y * w + x]) << w << ": " << x << "," << y;
+        }
+}
+
 }  // namespace
 
 TEST(GreyLevels, WeighsTheChannelsIntoSixteenLevels)
@@ -58,33 +105,10 @@ TEST(GreyLevels, ConvertsInPlaceRowByRow)
 // in the short last stretch of a row, while writing over the pixels they read.
 TEST(GreyLevels, WideRowsInPlaceWithAndWithoutTables)
 {
-    ChannelTables curved;
-    const ToneCurve bright = BuildToneCurve(1), dark = BuildToneCurve(5);
-    for (int c = 0; c < 256; ++c) {
-        curved.blue[c] = bright[c];
-        curved.green[c] = dark[c];
-        curved.red[c] = static_cast<std::uint8_t>(255 - c);
-    }
-    const ChannelTables tableCases[] = {IdentityTables(), curved};
-    std::mt19937 random(11);
-    for (const ChannelTables& tables : tableCases)
-        for (const std::int32_t w : {5, 64, 131}) {
-            const std::int32_t h = 3;
-            PixelImage image(w, h);
-            std::vector<int> expected;
-            for (std::int32_t y = 0; y < h; ++y)
-                for (std::int32_t x = 0; x < w; ++x) {
-                    const Bgr c{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
-                                static_cast<std::uint8_t>(random())};
-                    image.set(x, y, c);
-                    expected.push_back((38 * tables.red[c.red] + 75 * tables.green[c.green] + 14 * tables.blue[c.blue]) >> 11);
-                }
-            const LevelPass pass{image.data(), image.rowSize, image.data(), BitmapRowSize(8, w), w, h, &tables};
-            GreyLevelRows(pass, 0, h);
-            for (std::int32_t y = 0; y < h; ++y)
-                for (std::int32_t x = 0; x < w; ++x)
-                    ASSERT_EQ(LevelAt(image.bytes, w, x, y), expected[y * w + x]) << w << ": " << x << "," << y;
-        }
+    CheckWideRowsInPlace(GreyLevelRows, IdentityAndBentTables(BuildToneCurve(1), BuildToneCurve(5), ReversedCurve()),
+                         3, 11, [](const ChannelTables& tables, const Bgr& c, std::int32_t, std::int32_t) {
+                             return (38 * tables.red[c.red] + 75 * tables.green[c.green] + 14 * tables.blue[c.blue]) >> 11;
+                         });
 }
 
 TEST(OrderedDither, MidGreyGivesTheBayerPatternOfTwoClasses)
@@ -116,39 +140,17 @@ TEST(OrderedDither, FlatAreasKeepTheirClass)
 // through the tables; both must follow the rule across stretch boundaries, in place.
 TEST(OrderedDither, WideRowsInPlaceWithAndWithoutTables)
 {
-    const int matrix[4][4] = {{0, 128, 32, 160}, {192, 64, 224, 96}, {48, 176, 16, 144}, {240, 112, 208, 80}};
-    ChannelTables curved;
-    const ToneCurve bright = BuildToneCurve(2), dark = BuildToneCurve(4);
-    for (int c = 0; c < 256; ++c) {
-        curved.blue[c] = bright[c];
-        curved.green[c] = static_cast<std::uint8_t>(255 - c);
-        curved.red[c] = dark[c];
-    }
-    const ChannelTables tableCases[] = {IdentityTables(), curved};
-    std::mt19937 random(5);
-    for (const ChannelTables& tables : tableCases)
-        for (const std::int32_t w : {5, 64, 131}) {
-            const std::int32_t h = 5;
-            PixelImage image(w, h);
-            std::vector<int> expected;
-            for (std::int32_t y = 0; y < h; ++y)
-                for (std::int32_t x = 0; x < w; ++x) {
-                    const Bgr c{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
-                                static_cast<std::uint8_t>(random())};
-                    image.set(x, y, c);
-                    const int o = matrix[y % 4][x % 4] - 128;
-                    const int blue = tables.blue[c.blue] + o / 2 >= 128 ? 1 : 0;
-                    const int green = tables.green[c.green] + o / 2 >= 128 ? 1 : 0;
-                    const int r = tables.red[c.red] + o / 4;
-                    const int red = r < 0 ? 0 : r > 255 ? 3 : r >> 6;
-                    expected.push_back(kReducedClasses.classOf[blue][green][red]);
-                }
-            const LevelPass pass{image.data(), image.rowSize, image.data(), BitmapRowSize(8, w), w, h, &tables};
-            OrderedDitherRows(pass, 0, h);
-            for (std::int32_t y = 0; y < h; ++y)
-                for (std::int32_t x = 0; x < w; ++x)
-                    ASSERT_EQ(LevelAt(image.bytes, w, x, y), expected[y * w + x]) << w << ": " << x << "," << y;
-        }
+    CheckWideRowsInPlace(
+        OrderedDitherRows, IdentityAndBentTables(BuildToneCurve(2), ReversedCurve(), BuildToneCurve(4)), 5, 5,
+        [](const ChannelTables& tables, const Bgr& c, std::int32_t x, std::int32_t y) {
+            const int matrix[4][4] = {{0, 128, 32, 160}, {192, 64, 224, 96}, {48, 176, 16, 144}, {240, 112, 208, 80}};
+            const int o = matrix[y % 4][x % 4] - 128;
+            const int blue = tables.blue[c.blue] + o / 2 >= 128 ? 1 : 0;
+            const int green = tables.green[c.green] + o / 2 >= 128 ? 1 : 0;
+            const int r = tables.red[c.red] + o / 4;
+            const int red = r < 0 ? 0 : r > 255 ? 3 : r >> 6;
+            return static_cast<int>(kReducedClasses.classOf[blue][green][red]);
+        });
 }
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "BmpBuilder.h"
 #include "TiffBuilder.h"
+#include "../../platform/GuiTestApp.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 
@@ -19,21 +19,6 @@
 namespace vrn::test {
 namespace {
 
-class GuiEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "vrn-pasted-picture-tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> app_;
-};
 const testing::Environment* const kGui = testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 Bytes BytesOf(const Bitmap& bitmap) { return Bytes(bitmap.data(), bitmap.data() + bitmap.size()); }
