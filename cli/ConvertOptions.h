@@ -35,12 +35,8 @@ struct ConvertOptions {
     QCommandLineOption colours{QStringLiteral("colours"),
                                Vrnl::tr("Ink colours Black, Red, Green, Blue (default Black, or Black,Red)."),
                                QStringLiteral("C1[,C2]")};
-    QCommandLineOption method{QStringLiteral("method"),
-                              Vrnl::tr("0 grey levels, 1 ordered dither, 2 error diffusion (default 0)."),
-                              QStringLiteral("0|1|2")};
-    QCommandLineOption levels{QStringLiteral("levels"),
-                              Vrnl::tr("Tone levels 1..5 of red, green, blue (default 3,3,3)."),
-                              QStringLiteral("R,G,B")};
+    QCommandLineOption method = MethodOption();
+    QCommandLineOption levels = LevelsOption();
     QCommandLineOption attach{QStringLiteral("attach"),
                               Vrnl::tr("Colour per brightness level: auto, or manual: with eight slider "
                                        "positions from dark to bright (0 1st colour, 1 2nd colour, "

@@ -56,6 +56,18 @@ QCommandLineOption MonochromeOption()
             QStringLiteral("1|2|COLOUR")};
 }
 
+QCommandLineOption MethodOption()
+{
+    return {QStringLiteral("method"), Vrnl::tr("0 grey levels, 1 ordered dither, 2 error diffusion (default 0)."),
+            QStringLiteral("0|1|2")};
+}
+
+QCommandLineOption LevelsOption()
+{
+    return {QStringLiteral("levels"), Vrnl::tr("Tone levels 1..5 of red, green, blue (default 3,3,3)."),
+            QStringLiteral("R,G,B")};
+}
+
 std::optional<std::int64_t> ParseNumber(const QString& text)
 {
     const QString trimmed = text.trimmed();

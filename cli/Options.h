@@ -35,8 +35,11 @@ int Fail(const char* command, const QString& message, int status = kExitFailure)
 // A usage error with a hint to --help; returns kExitUsage.
 int UsageError(const char* command, const QString& message);
 
-// --monochrome, one text for every command that takes it.
+// The picture options that convert and the printer commands share, one text each: --monochrome,
+// --method and --levels.
 QCommandLineOption MonochromeOption();
+QCommandLineOption MethodOption();
+QCommandLineOption LevelsOption();
 
 // Decimal, or hexadecimal with a "0x" prefix.
 std::optional<std::int64_t> ParseNumber(const QString& text);

@@ -25,12 +25,8 @@ std::optional<QString> ReadMonochrome(const QCommandLineParser& parser, const QC
 
 struct PictureOptions {
     QCommandLineOption fit{QStringLiteral("fit"), Vrnl::tr("Fit the picture to the paper's width.")};
-    QCommandLineOption method{QStringLiteral("method"),
-                              Vrnl::tr("0 grey levels, 1 ordered dither, 2 error diffusion (default 0)."),
-                              QStringLiteral("0|1|2")};
-    QCommandLineOption levels{QStringLiteral("levels"),
-                              Vrnl::tr("Tone levels 1..5 of red, green, blue (default 3,3,3)."),
-                              QStringLiteral("R,G,B")};
+    QCommandLineOption method = MethodOption();
+    QCommandLineOption levels = LevelsOption();
     QCommandLineOption monochrome = MonochromeOption();
     QCommandLineOption paper{QStringLiteral("paper"), Vrnl::tr("Paper width item, e.g. 80mm."),
                              QStringLiteral("ITEM")};
