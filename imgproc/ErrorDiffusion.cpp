@@ -1,6 +1,8 @@
 #include "imgproc/ImgProc.h"
 #include "imgproc/VectorClones.h"
 
+#include "imaging/ImgError.h"
+
 #include <memory>
 #include <new>
 #include <utility>
@@ -102,13 +104,14 @@ VRN_VECTOR_CLONES void GatherFromEarlierRows(const Error* above, const Error* tw
 
 }  // namespace
 
-bool ErrorDiffusionRows(const LevelPass& pass)
+int ErrorDiffusionRows(const LevelPass& pass)
 {
     const std::size_t span = (static_cast<std::size_t>(pass.width) + 2 * kMargin) * 3;
     const std::size_t count = static_cast<std::size_t>(pass.width) * 3;
     std::unique_ptr<Error[]> buffer(new (std::nothrow) Error[3 * span]());
-    if (!buffer)
-        return false;
+    std::unique_ptr<std::uint8_t[]> rowBuffer(pass.reader ? new (std::nothrow) std::uint8_t[pass.pixelRowSize] : nullptr);
+    if (!buffer || (pass.reader && !rowBuffer))
+        return ERR_MEMORY;
     Error* above = buffer.get();
     Error* twoAbove = above + span;
     Error* carried = twoAbove + span;
@@ -123,7 +126,9 @@ bool ErrorDiffusionRows(const LevelPass& pass)
         GatherFromEarlierRows(above, twoAbove, carried, count);
         // twoAbove has been read for the last time; this row's errors take its place.
         Error* errors = twoAbove + 3 * kMargin;
-        const std::uint8_t* p = pass.pixels + static_cast<std::size_t>(y) * pass.pixelRowSize;
+        const std::uint8_t* p = PassPixelRows(pass, y, 1, rowBuffer.get());
+        if (!p)
+            return ERR_FORMAT;
         std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
         // Errors of the previous two pixels of this row, per channel.
         int last[3] = {0, 0, 0}, beforeLast[3] = {0, 0, 0};
@@ -149,7 +154,7 @@ bool ErrorDiffusionRows(const LevelPass& pass)
         }
         std::swap(above, twoAbove);
     }
-    return true;
+    return IMG_OK;
 }
 
 bool QuantiseErrorDiffusion(const std::uint8_t* source, std::uint8_t* target,
@@ -157,7 +162,7 @@ bool QuantiseErrorDiffusion(const std::uint8_t* source, std::uint8_t* target,
 {
     const ChannelTables identity = IdentityTables();
     const LevelPass pass{source, rowSize, target, BitmapRowSize(8, width), width, height, &identity};
-    return ErrorDiffusionRows(pass);
+    return ErrorDiffusionRows(pass) == IMG_OK;
 }
 
 }  // namespace vrn

@@ -96,6 +96,17 @@ inline constexpr ReducedClassTable kReducedClasses{};
 // areas may be the same memory when the level rows are no wider apart than the pixel rows:
 // level x of a row lies at or before the bytes of pixel x, so each pixel is read before its
 // bytes are reused.
+//
+// A large source file need not be held whole: with a `reader` the pixel rows are read on
+// demand into the caller's buffer, and `pixels` is not used.
+class PixelRowReader {
+public:
+    virtual ~PixelRowReader() = default;
+    // Rows [y, y + count) into `buffer`, pixelRowSize bytes apart; false when they cannot be
+    // read (the file was cut short or changed meanwhile).
+    virtual bool read(std::int32_t y, std::int32_t count, std::uint8_t* buffer) const = 0;
+};
+
 struct LevelPass {
     const std::uint8_t* pixels;
     std::size_t pixelRowSize;
@@ -103,7 +114,18 @@ struct LevelPass {
     std::size_t levelRowSize;
     std::int32_t width, height;
     const ChannelTables* tables;
+    const PixelRowReader* reader = nullptr;
 };
+
+// Rows [y, y + count) of the pass's pixels: where they lie in memory, or read into `buffer`
+// (count x pixelRowSize bytes) when the pass has a reader. Null when reading fails.
+inline const std::uint8_t* PassPixelRows(const LevelPass& pass, std::int32_t y, std::int32_t count,
+                                         std::uint8_t* buffer)
+{
+    if (!pass.reader)
+        return pass.pixels + static_cast<std::size_t>(y) * pass.pixelRowSize;
+    return pass.reader->read(y, count, buffer) ? buffer : nullptr;
+}
 
 // Methods 0 and 1 work out the levels of a stretch of this many pixels into a local buffer and
 // then copy them over the row's start. The stretch's levels lie before its pixels' bytes, so
@@ -132,8 +154,9 @@ void QuantiseByStretch(const LevelPass& pass, std::int32_t begin, std::int32_t e
 // Methods 0 and 1 for rows [begin, end); each row stands on its own.
 void GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end);
 void OrderedDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end);
-// Method 2 over the whole picture, row after row. False when its error rows cannot be had.
-bool ErrorDiffusionRows(const LevelPass& pass);
+// Method 2 over the whole picture, row after row: IMG_OK, ERR_MEMORY when its error rows
+// cannot be had, or ERR_FORMAT when the pass's reader fails.
+int ErrorDiffusionRows(const LevelPass& pass);
 
 // The steps one by one, with the level image in rows of BitmapRowSize(8, width) bytes.
 // Method 0, in place.

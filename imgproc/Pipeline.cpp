@@ -99,7 +99,7 @@ int Quantise(WorkingPicture& picture, const ProcessRequest& request)
         ForRowRanges(h, rowSize, [&](int, std::int32_t begin, std::int32_t end) { OrderedDitherRows(pass, begin, end); });
         return IMG_OK;
     default:
-        return ErrorDiffusionRows(pass) ? IMG_OK : ERR_MEMORY;
+        return ErrorDiffusionRows(pass);
     }
 }
 
