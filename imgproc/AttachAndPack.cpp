@@ -109,66 +109,42 @@ struct BlockMaps {
     }
 };
 
-// With one ink a map only tells white from ink: bit v of the mask is set when level v is white.
-// 32 bits wide, like the levels they are shifted by once widened, so that whole vectors of
-// pixels shift at once.
-using WhiteMask = std::uint32_t;
-
-WhiteMask WhiteMaskOf(const LevelMap& map)
+// With one ink a map only tells white from ink: 1 for a white level, 0 for ink.
+LevelMap WhiteMapOf(const LevelMap& map)
 {
-    WhiteMask mask = 0;
+    LevelMap white{};
     for (int v = 0; v < 16; ++v)
-        mask |= map[v] == kWhiteIndexOneInk ? WhiteMask{1} << v : 0u;
-    return mask;
+        white[v] = map[v] == kWhiteIndexOneInk ? 1 : 0;
+    return white;
 }
 
-// With two inks and indexes below 4, a map fits a word too: 2 bits per level.
-using IndexCodes = std::uint32_t;
-constexpr int kCodeBits = 2;
-
-bool FitsIndexCodes(const LevelMap& map)
-{
-    return std::all_of(map.begin(), map.end(), [](std::uint8_t index) { return index < (1u << kCodeBits); });
-}
-
-IndexCodes IndexCodesOf(const LevelMap& map)
-{
-    IndexCodes codes = 0;
-    for (int v = 0; v < 16; ++v)
-        codes |= IndexCodes{map[v]} << (kCodeBits * v);
-    return codes;
-}
-
-// For every block row, the word (white mask or index codes) of each pixel's block.
-template <typename WordOf>
-std::vector<std::uint32_t> PixelWords(const BlockMaps& blocks, std::int32_t width, WordOf wordOf)
-{
-    std::vector<std::uint32_t> words(static_cast<std::size_t>(blocks.grid.rows) * static_cast<std::size_t>(width));
-    auto pixel = words.begin();
-    for (std::int32_t row = 0; row < blocks.grid.rows; ++row) {
-        for (std::int32_t column = 0; column < blocks.grid.columns; ++column) {
-            const std::int32_t blockWidth = blocks.grid.blockWidth(column);
-            std::fill(pixel, pixel + blockWidth, wordOf(blocks.of(row, column)));
-            pixel += blockWidth;
-        }
-    }
-    return words;
-}
-
-// Two inks: the colour index of each pixel of a stretch from its block's codes.
-VRN_VECTOR_CLONES void IndexesFromCodes(const std::uint8_t* levels, const IndexCodes* codes, std::uint8_t* indexes,
-                                        std::int32_t count)
-{
-    for (std::int32_t i = 0; i < count; ++i)
-        indexes[i] = static_cast<std::uint8_t>((codes[i] >> (kCodeBits * (levels[i] & 15u))) & 3u);
-}
-
-// One ink: 1 for each white pixel of a stretch, 0 for ink.
-VRN_VECTOR_CLONES void WhiteBits(const std::uint8_t* levels, const WhiteMask* whiteMasks, std::uint8_t* bits,
+// `count` levels of one block through its map. A map is sixteen bytes, so a byte shuffle maps
+// sixteen levels at once; a level above 15 takes its low four bits, as a lookup always has.
+// Where the block is no multiple of sixteen wide, its last sixteen levels are mapped once more
+// rather than one by one: `out` is not `levels`, so mapping a level twice gives the same byte.
+VRN_VECTOR_CLONES void MapLevels(const LevelMap& map, const std::uint8_t* levels, std::uint8_t* __restrict out,
                                  std::int32_t count)
 {
+#if defined(__GNUC__) && !defined(__clang__)
+    using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+    if (count >= 16) {
+        Bytes16 table;
+        std::memcpy(&table, map.data(), sizeof table);
+        const auto shuffleAt = [&](std::int32_t i) {
+            Bytes16 v;
+            std::memcpy(&v, levels + i, sizeof v);
+            const Bytes16 mapped = __builtin_shuffle(table, v);
+            std::memcpy(out + i, &mapped, sizeof mapped);
+        };
+        for (std::int32_t i = 0; i + 16 <= count; i += 16)
+            shuffleAt(i);
+        if (count % 16 != 0)
+            shuffleAt(count - 16);
+        return;
+    }
+#endif
     for (std::int32_t i = 0; i < count; ++i)
-        bits[i] = static_cast<std::uint8_t>((whiteMasks[i] >> (levels[i] & 15u)) & 1u);
+        out[i] = map[levels[i] & 15u];
 }
 
 // Eight 0/1 bytes as one byte, the first most significant. Multiplying by 2^0 + 2^9 + ... +
@@ -188,77 +164,49 @@ std::uint8_t PackEightBits(const std::uint8_t* bits)
     }
 }
 
-// Pixels per stretch of a one-bit row: whole bytes of output.
-constexpr std::int32_t kBitStretch = 64;
-
 // Packing rows [begin, end) of the level image, each row into the start of its own level row:
-// every byte is written only after the levels it replaces have been read, and the rows stay
-// independent of each other.
+// a row is mapped into a buffer of its own before anything is written over it, and the rows
+// stay independent of each other.
 struct PackJob {
     std::uint8_t* levels;
     std::size_t levelRowSize;
     std::size_t outRowSize;
     std::int32_t width;
     bool oneBit;  // one ink: bit 1 (most significant first) for white, else a byte per index
-    const BlockMaps* blocks;
-    // Per block row, the word of each pixel's block: one ink its white mask, two inks its
-    // index codes, or none when an index does not fit them.
-    const std::uint32_t* words;
+    const BlockMaps* blocks;  // with one ink, white maps
 
     std::int32_t blockRowOf(std::int32_t y) const { return std::min(y / kBlockSize, blocks->grid.rows - 1); }
 
-    void codedIndexRow(std::uint8_t* row, const IndexCodes* codes) const
-    {
-        std::uint8_t indexes[kLevelStretch];
-        for (std::int32_t x = 0; x < width; x += kLevelStretch) {
-            const std::int32_t count = std::min(kLevelStretch, width - x);
-            IndexesFromCodes(row + x, codes + x, indexes, count);
-            std::memcpy(row + x, indexes, static_cast<std::size_t>(count));
-        }
-        std::fill(row + width, row + outRowSize, 0);
-    }
-
-    void indexRow(std::uint8_t* row, std::int32_t blockRow) const
+    void mapRow(const std::uint8_t* row, std::int32_t blockRow, std::uint8_t* mapped) const
     {
         for (std::int32_t column = 0, x = 0; column < blocks->grid.columns; ++column) {
-            const LevelMap& map = blocks->of(blockRow, column);
-            const std::int32_t end = x + blocks->grid.blockWidth(column);
-            for (; x < end; ++x)
-                row[x] = map[row[x] & 15];
+            const std::int32_t blockWidth = blocks->grid.blockWidth(column);
+            MapLevels(blocks->of(blockRow, column), row + x, mapped + x, blockWidth);
+            x += blockWidth;
         }
-        std::fill(row + width, row + outRowSize, 0);
     }
 
-    // A stretch's bits are taken before its packed bytes are written, and those land before
-    // the stretch, so the row packs onto itself.
-    void bitRow(std::uint8_t* row, const WhiteMask* whiteMasks) const
+    void bitRow(std::uint8_t* row, const std::uint8_t* white) const
     {
-        std::uint8_t bits[kBitStretch];
-        std::int32_t filled = 0;
-        for (std::int32_t x = 0; x < width; x += kBitStretch) {
-            const std::int32_t count = std::min(kBitStretch, width - x);
-            WhiteBits(row + x, whiteMasks + x, bits, count);
-            const std::int32_t bytes = (count + 7) / 8;
-            std::fill(bits + count, bits + 8 * bytes, 0);  // bits past the width are 0
-            for (std::int32_t i = 0; i < bytes; ++i)
-                row[filled++] = PackEightBits(bits + 8 * i);
-        }
-        std::fill(row + filled, row + outRowSize, 0);
+        const std::int32_t bytes = (width + 7) / 8;
+        for (std::int32_t i = 0; i < bytes; ++i)
+            row[i] = PackEightBits(white + 8 * i);
+        std::fill(row + bytes, row + outRowSize, 0);
     }
 
-    void run(std::int32_t begin, std::int32_t end) const
+    // `mapped` holds width + 8 bytes, the last 8 zero: room for whole bytes of bits, the ones
+    // past the width 0.
+    void run(std::int32_t begin, std::int32_t end, std::vector<std::uint8_t>& mapped) const
     {
         for (std::int32_t y = begin; y < end; ++y) {
             std::uint8_t* row = levels + static_cast<std::size_t>(y) * levelRowSize;
-            const std::int32_t blockRow = blockRowOf(y);
-            const std::uint32_t* rowWords =
-                words ? words + static_cast<std::size_t>(blockRow) * static_cast<std::size_t>(width) : nullptr;
-            if (oneBit)
-                bitRow(row, rowWords);
-            else if (rowWords)
-                codedIndexRow(row, rowWords);
-            else
-                indexRow(row, blockRow);
+            mapRow(row, blockRowOf(y), mapped.data());
+            if (oneBit) {
+                bitRow(row, mapped.data());
+            } else {
+                std::memcpy(row, mapped.data(), static_cast<std::size_t>(width));
+                std::fill(row + width, row + outRowSize, 0);
+            }
         }
     }
 };
@@ -338,18 +286,18 @@ bool AttachAndPackInPlace(Bitmap& block, std::size_t levelsOffset, std::size_t l
     if (!BlockMapsOf(levels, levelRowSize, width, height, colourCount, palette, levelTable, blocks))
         return false;
 
-    std::vector<std::uint32_t> words;
+    if (oneBit)
+        for (LevelMap& map : blocks.maps)
+            map = WhiteMapOf(map);
+    const PackJob job{levels, levelRowSize, static_cast<std::size_t>(rowSize), width, oneBit, &blocks};
+    std::vector<std::uint8_t> mapped[kMaxRowRangeParts];
     try {
-        if (oneBit)
-            words = PixelWords(blocks, width, WhiteMaskOf);
-        else if (std::all_of(blocks.maps.begin(), blocks.maps.end(), FitsIndexCodes))
-            words = PixelWords(blocks, width, IndexCodesOf);
+        for (auto& row : mapped)
+            row.assign(static_cast<std::size_t>(width) + 8, 0);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    const PackJob job{levels, levelRowSize, static_cast<std::size_t>(rowSize), width, oneBit, &blocks,
-                      words.empty() ? nullptr : words.data()};
-    ForRowRanges(height, levelRowSize, [&](int, std::int32_t begin, std::int32_t end) { job.run(begin, end); });
+    ForRowRanges(height, levelRowSize, [&](int part, std::int32_t begin, std::int32_t end) { job.run(begin, end, mapped[part]); });
     // Packed rows are never wider than level rows, so in row order each one moves to or
     // before where it was packed.
     for (std::int32_t y = 1; y < height; ++y)

@@ -1,8 +1,10 @@
 #include "imgproc/ImgProc.h"
 
+#include "imgproc/VectorClones.h"
 #include "platform/RowRanges.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vrn {
 
@@ -174,11 +176,14 @@ std::vector<std::uint8_t> AnalyseAllBlocks(const std::uint8_t* levels, std::size
 
 }  // namespace
 
-std::uint8_t AnalyseBlock(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t x0,
-                          std::int32_t y0, std::int32_t blockWidth, std::int32_t blockHeight)
+namespace {
+
+// The level counts of a block, four tables at a time: neighbouring pixels mostly share a
+// level, and counting them into separate tables keeps each increment from waiting for the one
+// before.
+void CountLevels(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t x0, std::int32_t y0,
+                 std::int32_t blockWidth, std::int32_t blockHeight, std::uint32_t (&count)[kLevels])
 {
-    // Neighbouring pixels mostly share a level; counting them into separate tables keeps
-    // each increment from waiting for the one before.
     std::uint32_t counts[4][kLevels] = {};
     for (std::int32_t y = y0; y < y0 + blockHeight; ++y) {
         const std::uint8_t* row = levels + static_cast<std::size_t>(y) * levelRowSize;
@@ -192,9 +197,63 @@ std::uint8_t AnalyseBlock(const std::uint8_t* levels, std::size_t levelRowSize, 
         for (; x < x0 + blockWidth; ++x)
             ++counts[0][row[x] & (kLevels - 1)];
     }
-    std::uint32_t count[kLevels];
     for (int k = 0; k < kLevels; ++k)
         count[k] = counts[0][k] + counts[1][k] + counts[2][k] + counts[3][k];
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+// A whole block, kBlockSize pixels wide, is counted 32 levels at a time instead: each level
+// value compared with all of them at once, the matches added up in byte lanes. A row is two
+// overlapping loads of 32, at 0 and at kBlockSize - 32; in the second, the lanes the first
+// already covered are set to a value no level has. A lane then sees at most two matches a row,
+// 2 x kBlockSize in all, which a byte holds.
+using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
+static_assert(2 * kBlockSize <= 255 && kBlockSize > 32 && kBlockSize <= 64);
+
+VRN_VECTOR_CLONES void CountWholeBlockLevels(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t x0,
+                                             std::int32_t y0, std::int32_t blockHeight,
+                                             std::uint32_t (&count)[kLevels])
+{
+    constexpr int kOverlap = 64 - kBlockSize;
+    Bytes32 covered{};
+    for (int i = 0; i < kOverlap; ++i)
+        covered[i] = 0xF0;
+    const Bytes32 lowBits = Bytes32{} + static_cast<std::uint8_t>(kLevels - 1);
+    Bytes32 rows[2 * kBlockSize];
+    for (std::int32_t y = 0; y < blockHeight; ++y) {
+        const std::uint8_t* row = levels + static_cast<std::size_t>(y0 + y) * levelRowSize + x0;
+        Bytes32 first, second;
+        std::memcpy(&first, row, sizeof first);
+        std::memcpy(&second, row + kBlockSize - 32, sizeof second);
+        rows[2 * y] = first & lowBits;
+        rows[2 * y + 1] = (second & lowBits) | covered;
+    }
+    for (int k = 0; k < kLevels; ++k) {
+        const Bytes32 level = Bytes32{} + static_cast<std::uint8_t>(k);
+        Bytes32 matches{};
+#pragma GCC unroll 12
+        for (std::int32_t i = 0; i < 2 * blockHeight; ++i)
+            matches -= reinterpret_cast<Bytes32>(rows[i] == level);
+        std::uint32_t sum = 0;
+        for (int lane = 0; lane < 32; ++lane)
+            sum += matches[lane];
+        count[k] = sum;
+    }
+}
+#endif
+
+}  // namespace
+
+std::uint8_t AnalyseBlock(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t x0,
+                          std::int32_t y0, std::int32_t blockWidth, std::int32_t blockHeight)
+{
+    std::uint32_t count[kLevels];
+#if defined(__GNUC__) && !defined(__clang__)
+    if (blockWidth == kBlockSize && blockHeight <= kBlockSize)
+        CountWholeBlockLevels(levels, levelRowSize, x0, y0, blockHeight, count);
+    else
+#endif
+        CountLevels(levels, levelRowSize, x0, y0, blockWidth, blockHeight, count);
     const float total = static_cast<float>(static_cast<std::int64_t>(blockWidth) * blockHeight);
     float p[kLevels];
     for (int k = 0; k < kLevels; ++k)

@@ -36,13 +36,13 @@ struct WeightedTables {
 
 }  // namespace
 
-void GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
+int GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
 {
     // Tone level 3 on a picture that already spans every channel's full range leaves the
     // tables as they are; the levels are then plain arithmetic on the bytes.
     const bool plain = IsIdentity(*pass.tables);
     const WeightedTables weighted(*pass.tables);
-    QuantiseByStretch(pass, begin, end, [&](std::int32_t, const std::uint8_t* p, std::uint8_t* levels, std::int32_t count) {
+    return QuantiseByStretch(pass, begin, end, [&](std::int32_t, const std::uint8_t* p, std::uint8_t* levels, std::int32_t count) {
         if (plain)
             PlainLevels(p, levels, count);
         else

@@ -8,10 +8,13 @@
 // it came from, with rows of BitmapRowSize(8, width) bytes.
 
 #include "imaging/Bitmap.h"
+#include "imaging/ImgError.h"
+#include "imaging/PixelRowReader.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace vrn {
@@ -58,6 +61,10 @@ struct ChannelRanges {
 // Smallest and largest value of each channel over the picture (both cores on large ones).
 ChannelRanges FindChannelRanges(const std::uint8_t* pixels, std::int32_t width, std::int32_t height,
                                 std::size_t rowSize);
+// The same over rows read by `reader` (or in memory at `pixels` without one); the result code
+// of ForPixelChunks.
+int FindChannelRanges(const std::uint8_t* pixels, const PixelRowReader* reader, std::int32_t width,
+                      std::int32_t height, std::size_t rowSize, ChannelRanges& ranges);
 
 // The stretch of one channel whose values span `range`, as a table over 0..255.
 void BuildStretchTable(const ChannelRange& range, std::uint8_t (&table)[256]);
@@ -97,16 +104,8 @@ inline constexpr ReducedClassTable kReducedClasses{};
 // level x of a row lies at or before the bytes of pixel x, so each pixel is read before its
 // bytes are reused.
 //
-// A large source file need not be held whole: with a `reader` the pixel rows are read on
-// demand into the caller's buffer, and `pixels` is not used.
-class PixelRowReader {
-public:
-    virtual ~PixelRowReader() = default;
-    // Rows [y, y + count) into `buffer`, pixelRowSize bytes apart; false when they cannot be
-    // read (the file was cut short or changed meanwhile).
-    virtual bool read(std::int32_t y, std::int32_t count, std::uint8_t* buffer) const = 0;
-};
-
+// With a `reader` the pixel rows are read on demand (a large source file streamed instead of
+// held whole), and `pixels` is not used.
 struct LevelPass {
     const std::uint8_t* pixels;
     std::size_t pixelRowSize;
@@ -127,6 +126,40 @@ inline const std::uint8_t* PassPixelRows(const LevelPass& pass, std::int32_t y, 
     return pass.reader->read(y, count, buffer) ? buffer : nullptr;
 }
 
+// How much of a streamed source a pass reads at once: a few dozen rows, well within the
+// second-level cache.
+constexpr std::size_t kReadChunkBytes = std::size_t{256} << 10;
+
+// Rows [begin, end) of pixel rows `rowSize` bytes apart, chunk by chunk: visit(y, count, rows)
+// with `rows` pointing at row y. Rows in memory come as one chunk; a reader's rows are read
+// into a buffer of about kReadChunkBytes. IMG_OK, ERR_MEMORY without a buffer, or ERR_FORMAT
+// when reading fails.
+template <typename Visit>
+int ForPixelChunks(const std::uint8_t* pixels, const PixelRowReader* reader, std::size_t rowSize,
+                   std::int32_t begin, std::int32_t end, Visit visit)
+{
+    if (begin >= end)
+        return IMG_OK;
+    if (!reader) {
+        visit(begin, end - begin, pixels + static_cast<std::size_t>(begin) * rowSize);
+        return IMG_OK;
+    }
+    const auto chunkRows = static_cast<std::int32_t>(rowSize >= kReadChunkBytes ? 1 : kReadChunkBytes / rowSize);
+    std::vector<std::uint8_t> buffer;
+    try {
+        buffer.resize(static_cast<std::size_t>(chunkRows) * rowSize);
+    } catch (const std::bad_alloc&) {
+        return ERR_MEMORY;
+    }
+    for (std::int32_t y = begin; y < end; y += chunkRows) {
+        const std::int32_t count = end - y < chunkRows ? end - y : chunkRows;
+        if (!reader->read(y, count, buffer.data()))
+            return ERR_FORMAT;
+        visit(y, count, buffer.data());
+    }
+    return IMG_OK;
+}
+
 // Methods 0 and 1 work out the levels of a stretch of this many pixels into a local buffer and
 // then copy them over the row's start. The stretch's levels lie before its pixels' bytes, so
 // every pixel is read before anything is written over it, and because the buffer cannot
@@ -135,25 +168,30 @@ inline const std::uint8_t* PassPixelRows(const LevelPass& pass, std::int32_t y, 
 constexpr std::int32_t kLevelStretch = 64;
 
 // Rows [begin, end) of `pass`, stretch by stretch: levelsOf(y, pixels, levels, count) writes
-// the levels of `count` pixels of row y into the local buffer `levels`.
+// the levels of `count` pixels of row y into the local buffer `levels`. The result code of
+// ForPixelChunks.
 template <typename StretchLevels>
-void QuantiseByStretch(const LevelPass& pass, std::int32_t begin, std::int32_t end, StretchLevels levelsOf)
+int QuantiseByStretch(const LevelPass& pass, std::int32_t begin, std::int32_t end, StretchLevels levelsOf)
 {
-    std::uint8_t stretch[kLevelStretch];
-    for (std::int32_t y = begin; y < end; ++y) {
-        const std::uint8_t* p = pass.pixels + static_cast<std::size_t>(y) * pass.pixelRowSize;
-        std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
-        for (std::int32_t x = 0; x < pass.width; x += kLevelStretch) {
-            const std::int32_t count = pass.width - x < kLevelStretch ? pass.width - x : kLevelStretch;
-            levelsOf(y, p + 3 * static_cast<std::size_t>(x), stretch, count);
-            std::memcpy(level + x, stretch, static_cast<std::size_t>(count));
+    return ForPixelChunks(pass.pixels, pass.reader, pass.pixelRowSize, begin, end,
+                          [&](std::int32_t first, std::int32_t count, const std::uint8_t* rows) {
+        std::uint8_t stretch[kLevelStretch];
+        for (std::int32_t y = first; y < first + count; ++y) {
+            const std::uint8_t* p = rows + static_cast<std::size_t>(y - first) * pass.pixelRowSize;
+            std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
+            for (std::int32_t x = 0; x < pass.width; x += kLevelStretch) {
+                const std::int32_t n = pass.width - x < kLevelStretch ? pass.width - x : kLevelStretch;
+                levelsOf(y, p + 3 * static_cast<std::size_t>(x), stretch, n);
+                std::memcpy(level + x, stretch, static_cast<std::size_t>(n));
+            }
         }
-    }
+    });
 }
 
-// Methods 0 and 1 for rows [begin, end); each row stands on its own.
-void GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end);
-void OrderedDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end);
+// Methods 0 and 1 for rows [begin, end); each row stands on its own. The result code of
+// ForPixelChunks.
+int GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end);
+int OrderedDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end);
 // Method 2 over the whole picture, row after row: IMG_OK, ERR_MEMORY when its error rows
 // cannot be had, or ERR_FORMAT when the pass's reader fails.
 int ErrorDiffusionRows(const LevelPass& pass);

@@ -54,19 +54,36 @@ void Widen(ChannelRange& range, const ChannelRange& other)
 
 }  // namespace
 
-ChannelRanges FindChannelRanges(const std::uint8_t* pixels, std::int32_t width, std::int32_t height,
-                                std::size_t rowSize)
+int FindChannelRanges(const std::uint8_t* pixels, const PixelRowReader* reader, std::int32_t width,
+                      std::int32_t height, std::size_t rowSize, ChannelRanges& ranges)
 {
     ChannelRanges parts[kMaxRowRangeParts];
+    int codes[kMaxRowRangeParts] = {};
     ForRowRanges(height, rowSize, [&](int part, std::int32_t begin, std::int32_t end) {
-        parts[part] = RangesOfRows(pixels, width, rowSize, begin, end);
+        codes[part] = ForPixelChunks(pixels, reader, rowSize, begin, end,
+                                     [&](std::int32_t, std::int32_t count, const std::uint8_t* rows) {
+            const ChannelRanges chunk = RangesOfRows(rows, width, rowSize, 0, count);
+            Widen(parts[part].blue, chunk.blue);
+            Widen(parts[part].green, chunk.green);
+            Widen(parts[part].red, chunk.red);
+        });
     });
-    ChannelRanges ranges = parts[0];
+    ranges = parts[0];
     for (int part = 1; part < kMaxRowRangeParts; ++part) {
+        if (codes[part] != IMG_OK && codes[0] == IMG_OK)
+            codes[0] = codes[part];
         Widen(ranges.blue, parts[part].blue);
         Widen(ranges.green, parts[part].green);
         Widen(ranges.red, parts[part].red);
     }
+    return codes[0];
+}
+
+ChannelRanges FindChannelRanges(const std::uint8_t* pixels, std::int32_t width, std::int32_t height,
+                                std::size_t rowSize)
+{
+    ChannelRanges ranges;
+    FindChannelRanges(pixels, nullptr, width, height, rowSize, ranges);
     return ranges;
 }
 

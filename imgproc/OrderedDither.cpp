@@ -103,32 +103,28 @@ VRN_VECTOR_CLONES void PlainClasses(const std::uint8_t* p, const StretchOffsets&
         classes[i] = kCodedClasses.classOf[codes[i]];
 }
 
-void PlainDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
+int PlainDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
 {
     const StretchOffsets offsets[4] = {StretchOffsets(0), StretchOffsets(1), StretchOffsets(2), StretchOffsets(3)};
-    QuantiseByStretch(pass, begin, end, [&](std::int32_t y, const std::uint8_t* p, std::uint8_t* classes, std::int32_t count) {
+    return QuantiseByStretch(pass, begin, end, [&](std::int32_t y, const std::uint8_t* p, std::uint8_t* classes, std::int32_t count) {
         PlainClasses(p, offsets[y & 3], classes, count);
     });
 }
 
 }  // namespace
 
-void OrderedDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
+int OrderedDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
 {
-    if (IsIdentity(*pass.tables)) {
-        PlainDitherRows(pass, begin, end);
-        return;
-    }
+    if (IsIdentity(*pass.tables))
+        return PlainDitherRows(pass, begin, end);
     const PhaseTables tables[4] = {{*pass.tables, 0}, {*pass.tables, 1}, {*pass.tables, 2}, {*pass.tables, 3}};
-    for (std::int32_t y = begin; y < end; ++y) {
+    return QuantiseByStretch(pass, begin, end, [&](std::int32_t y, const std::uint8_t* p, std::uint8_t* classes, std::int32_t count) {
         const PhaseTables& t = tables[y & 3];
-        const std::uint8_t* p = pass.pixels + static_cast<std::size_t>(y) * pass.pixelRowSize;
-        std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
-        for (std::int32_t x = 0; x < pass.width; ++x, p += 3) {
+        for (std::int32_t x = 0; x < count; ++x, p += 3) {
             const int phase = x & 3;
-            level[x] = t.classOf[t.blue[phase][p[0]] | t.green[phase][p[1]] | t.red[phase][p[2]]];
+            classes[x] = t.classOf[t.blue[phase][p[0]] | t.green[phase][p[1]] | t.red[phase][p[2]]];
         }
-    }
+    });
 }
 
 void QuantiseOrderedDither(const std::uint8_t* source, std::uint8_t* target, std::int32_t height,

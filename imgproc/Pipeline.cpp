@@ -1,5 +1,6 @@
 #include "imgproc/ImgProc.h"
 
+#include "imaging/BmpRowFile.h"
 #include "imaging/ImgError.h"
 #include "imaging/ImgFile.h"
 #include "platform/RowRanges.h"
@@ -81,6 +82,22 @@ ChannelTables ToneAndStretchTables(const ProcessRequest& request, const ChannelR
     return tables;
 }
 
+// The levels of the pass's pixels by `method`; methods 0 and 1 run on both cores, their rows
+// standing on their own.
+int QuantisePass(const LevelPass& pass, std::int32_t method)
+{
+    if (method == 2)
+        return ErrorDiffusionRows(pass);
+    int codes[kMaxRowRangeParts] = {};
+    ForRowRanges(pass.height, pass.pixelRowSize, [&](int part, std::int32_t begin, std::int32_t end) {
+        codes[part] = method == 0 ? GreyLevelRows(pass, begin, end) : OrderedDitherRows(pass, begin, end);
+    });
+    for (const int code : codes)
+        if (code != IMG_OK)
+            return code;
+    return IMG_OK;
+}
+
 // Tone curves, level stretch and quantisation in one pass over the pixels. Each row's levels
 // are written over the start of that row, so the rows stay independent and the methods that
 // allow it run on both cores; the level rows are as far apart as the pixel rows.
@@ -90,17 +107,65 @@ int Quantise(WorkingPicture& picture, const ProcessRequest& request)
     const std::size_t rowSize = BitmapRowSize(24, w);
     std::uint8_t* pixels = picture.image.data() + picture.pixelOffset;
     const ChannelTables tables = ToneAndStretchTables(request, FindChannelRanges(pixels, w, h, rowSize));
-    const LevelPass pass{pixels, rowSize, pixels, rowSize, w, h, &tables};
-    switch (request.method) {
-    case 0:
-        ForRowRanges(h, rowSize, [&](int, std::int32_t begin, std::int32_t end) { GreyLevelRows(pass, begin, end); });
-        return IMG_OK;
-    case 1:
-        ForRowRanges(h, rowSize, [&](int, std::int32_t begin, std::int32_t end) { OrderedDitherRows(pass, begin, end); });
-        return IMG_OK;
-    default:
-        return ErrorDiffusionRows(pass);
+    return QuantisePass({pixels, rowSize, pixels, rowSize, w, h, &tables}, request.method);
+}
+
+// The result goes in front of the level rows, so that packing needs no move.
+std::uint64_t ResultHeaderSize(const ProcessRequest& request)
+{
+    return kHeaderSize + 4 * (static_cast<std::uint64_t>(request.inkCount) + 1);
+}
+
+bool AttachAndPack(Bitmap& block, std::size_t levelsOffset, std::size_t levelRowSize, const ProcessRequest& request)
+{
+    const std::uint16_t* levelTable = request.method == 0 ? request.levelTable : nullptr;
+    return AttachAndPackInPlace(block, levelsOffset, levelRowSize, request.width, request.height,
+                                static_cast<std::int64_t>(request.inkCount) + 1, request.colours, levelTable);
+}
+
+// A source of the requested size streamed from its file: read twice, once for the stretch
+// range and once for the levels, which go straight into the result's block. Only the level
+// image (a third of the picture) is ever held.
+Bitmap ProcessStreamed(const BmpRowFile& file, const ProcessRequest& request, int& code)
+{
+    const std::int32_t w = request.width, h = request.height;
+    ChannelRanges ranges;
+    code = FindChannelRanges(nullptr, &file, w, h, file.rowSize(), ranges);
+    if (code != IMG_OK)
+        return {};
+    const ChannelTables tables = ToneAndStretchTables(request, ranges);
+    const std::uint64_t levelsOffset = ResultHeaderSize(request);
+    const std::size_t levelRowSize = BitmapRowSize(8, w);
+    Bitmap block = ByteBlock::allocate(static_cast<std::size_t>(levelsOffset + levelRowSize * static_cast<std::uint64_t>(h)),
+                                       ByteBlock::Fill::Unset);
+    if (!block) {
+        code = ERR_MEMORY;
+        return {};
     }
+    std::uint8_t* levels = block.data() + levelsOffset;
+    code = QuantisePass({nullptr, file.rowSize(), levels, levelRowSize, w, h, &tables, &file}, request.method);
+    if (code == IMG_OK && !AttachAndPack(block, static_cast<std::size_t>(levelsOffset), levelRowSize, request))
+        code = ERR_MEMORY;
+    if (code != IMG_OK)
+        return {};
+    return block;
+}
+
+Bitmap ProcessLoaded(const char* source, const ProcessRequest& request, int& code)
+{
+    WorkingPicture picture;
+    code = LoadSource(source, picture);
+    if (code == IMG_OK)
+        code = FitToSize(picture, request.width, request.height);
+    if (code == IMG_OK)
+        code = Quantise(picture, request);
+    // The result is packed into the picture's own block.
+    if (code == IMG_OK &&
+        !AttachAndPack(picture.image, picture.pixelOffset, BitmapRowSize(24, request.width), request))
+        code = ERR_MEMORY;
+    if (code != IMG_OK)
+        return {};
+    return std::move(picture.image);
 }
 
 }  // namespace
@@ -116,25 +181,14 @@ int ValidateRequest(const ProcessRequest& request)
 
 Bitmap ProcessPicture(const char* source, const ProcessRequest& request, int& code)
 {
-    WorkingPicture picture;
-    code = LoadSource(source, picture);
-    if (code == IMG_OK)
-        code = FitToSize(picture, request.width, request.height);
-    if (code == IMG_OK)
-        code = Quantise(picture, request);
-    if (code == IMG_OK) {
-        // The result is packed into the picture's own block.
-        const std::uint16_t* levelTable = request.method == 0 ? request.levelTable : nullptr;
-        if (!AttachAndPackInPlace(picture.image, picture.pixelOffset, BitmapRowSize(24, request.width),
-                                  request.width, request.height, static_cast<std::int64_t>(request.inkCount) + 1,
-                                  request.colours, levelTable))
-            code = ERR_MEMORY;
-    }
-    if (code != IMG_OK) {
+    // ImgLoad would hand such a file back exactly as stored, so streaming it gives the same
+    // bytes without holding the whole picture.
+    BmpRowFile file;
+    Bitmap result = file.open(source, request.width, request.height) ? ProcessStreamed(file, request, code)
+                                                                     : ProcessLoaded(source, request, code);
+    if (code != IMG_OK)
         ImgSetLastError(code);
-        return {};
-    }
-    return std::move(picture.image);
+    return result;
 }
 
 int ProcessToFile(const char* source, const ProcessRequest* request, const char* output)
