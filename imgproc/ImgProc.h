@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -65,6 +66,22 @@ ChannelRanges FindChannelRanges(const std::uint8_t* pixels, std::int32_t width, 
 // of ForPixelChunks.
 int FindChannelRanges(const std::uint8_t* pixels, const PixelRowReader* reader, std::int32_t width,
                       std::int32_t height, std::size_t rowSize, ChannelRanges& ranges);
+
+// Rows read through another reader, with the channel ranges of every row it has read so far,
+// so that a pass can find the ranges while it works on the rows. Several threads may read.
+class RangeTakingReader final : public PixelRowReader {
+public:
+    RangeTakingReader(const PixelRowReader& source, std::int32_t width, std::size_t rowSize);
+    bool read(std::int32_t y, std::int32_t count, std::uint8_t* buffer) const override;
+    ChannelRanges ranges() const;
+
+private:
+    const PixelRowReader& source_;
+    std::int32_t width_;
+    std::size_t rowSize_;
+    mutable std::mutex mutex_;
+    mutable ChannelRanges ranges_;
+};
 
 // The stretch of one channel whose values span `range`, as a table over 0..255.
 void BuildStretchTable(const ChannelRange& range, std::uint8_t (&table)[256]);

@@ -3,6 +3,7 @@
 #include "platform/RowRanges.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace vrn {
 namespace {
@@ -53,6 +54,29 @@ void Widen(ChannelRange& range, const ChannelRange& other)
 }
 
 }  // namespace
+
+RangeTakingReader::RangeTakingReader(const PixelRowReader& source, std::int32_t width, std::size_t rowSize)
+    : source_(source), width_(width), rowSize_(rowSize)
+{
+}
+
+bool RangeTakingReader::read(std::int32_t y, std::int32_t count, std::uint8_t* buffer) const
+{
+    if (!source_.read(y, count, buffer))
+        return false;
+    const ChannelRanges seen = RangesOfRows(buffer, width_, rowSize_, 0, count);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    Widen(ranges_.blue, seen.blue);
+    Widen(ranges_.green, seen.green);
+    Widen(ranges_.red, seen.red);
+    return true;
+}
+
+ChannelRanges RangeTakingReader::ranges() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return ranges_;
+}
 
 int FindChannelRanges(const std::uint8_t* pixels, const PixelRowReader* reader, std::int32_t width,
                       std::int32_t height, std::size_t rowSize, ChannelRanges& ranges)

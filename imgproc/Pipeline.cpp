@@ -123,27 +123,51 @@ bool AttachAndPack(Bitmap& block, std::size_t levelsOffset, std::size_t levelRow
                                 static_cast<std::int64_t>(request.inkCount) + 1, request.colours, levelTable);
 }
 
-// A source of the requested size streamed from its file: read twice, once for the stretch
-// range and once for the levels, which go straight into the result's block. Only the level
-// image (a third of the picture) is ever held.
-Bitmap ProcessStreamed(const BmpRowFile& file, const ProcessRequest& request, int& code)
+// Methods 0 and 1 are cheap next to reading the file. With tone level 3 on every channel the
+// tables change nothing as soon as the picture spans every channel's full range, as most
+// pictures do; their levels are then worked out while the ranges are found, and the file is
+// read only once. Otherwise the levels are worked out again with the real tables.
+bool WorthQuantisingAhead(const ProcessRequest& request)
+{
+    return request.method != 2 && request.redLevel == 3 && request.greenLevel == 3 && request.blueLevel == 3;
+}
+
+// The levels of a streamed source, written into `levels`.
+int QuantiseStreamed(const BmpRowFile& file, const ProcessRequest& request, std::uint8_t* levels,
+                     std::size_t levelRowSize)
 {
     const std::int32_t w = request.width, h = request.height;
     ChannelRanges ranges;
-    code = FindChannelRanges(nullptr, &file, w, h, file.rowSize(), ranges);
-    if (code != IMG_OK)
-        return {};
+    if (WorthQuantisingAhead(request)) {
+        const ChannelTables identity = IdentityTables();
+        const RangeTakingReader reader(file, w, file.rowSize());
+        if (const int code = QuantisePass({nullptr, file.rowSize(), levels, levelRowSize, w, h, &identity, &reader},
+                                          request.method))
+            return code;
+        ranges = reader.ranges();
+        if (IsIdentity(ToneAndStretchTables(request, ranges)))
+            return IMG_OK;
+    } else if (const int code = FindChannelRanges(nullptr, &file, w, h, file.rowSize(), ranges)) {
+        return code;
+    }
     const ChannelTables tables = ToneAndStretchTables(request, ranges);
+    return QuantisePass({nullptr, file.rowSize(), levels, levelRowSize, w, h, &tables, &file}, request.method);
+}
+
+// A source of the requested size streamed from its file, its levels going straight into the
+// result's block: only the level image (a third of the picture) is ever held.
+Bitmap ProcessStreamed(const BmpRowFile& file, const ProcessRequest& request, int& code)
+{
     const std::uint64_t levelsOffset = ResultHeaderSize(request);
-    const std::size_t levelRowSize = BitmapRowSize(8, w);
-    Bitmap block = ByteBlock::allocate(static_cast<std::size_t>(levelsOffset + levelRowSize * static_cast<std::uint64_t>(h)),
-                                       ByteBlock::Fill::Unset);
+    const std::size_t levelRowSize = BitmapRowSize(8, request.width);
+    Bitmap block = ByteBlock::allocate(
+        static_cast<std::size_t>(levelsOffset + levelRowSize * static_cast<std::uint64_t>(request.height)),
+        ByteBlock::Fill::Unset);
     if (!block) {
         code = ERR_MEMORY;
         return {};
     }
-    std::uint8_t* levels = block.data() + levelsOffset;
-    code = QuantisePass({nullptr, file.rowSize(), levels, levelRowSize, w, h, &tables, &file}, request.method);
+    code = QuantiseStreamed(file, request, block.data() + levelsOffset, levelRowSize);
     if (code == IMG_OK && !AttachAndPack(block, static_cast<std::size_t>(levelsOffset), levelRowSize, request))
         code = ERR_MEMORY;
     if (code != IMG_OK)
