@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -468,5 +469,53 @@ TEST_F(Library, TwentyFourBitSourceWithLargerPixelOffset)
         const std::vector<std::uint8_t> expected = ReadAll(output);
         ASSERT_EQ(VRNLogoImgProc3(shiftedPath.c_str(), &params, output.c_str()), VRNLOGO_OK);
         EXPECT_EQ(ReadAll(output), expected) << w << "x" << h;
+    }
+}
+
+// A 24-bit picture of the requested size is streamed from its file instead of read whole; the
+// same picture stored top-down is loaded whole. Both must give the same bytes, whichever way
+// the levels come about: worked out while the ranges are found (tone 3 over full ranges), again
+// once the ranges turn out narrower, or only after them. The picture is large enough to be read
+// in several chunks by both threads, and no multiple of the block width.
+TEST_F(Library, StreamedSourceConvertsAsTheSamePictureLoadedWhole)
+{
+    const std::int32_t w = 700, h = 400;
+    const auto picture = [](std::uint8_t low, std::uint8_t high) {
+        return [low, high](int x, int y) {
+            const auto span = [&](unsigned v) { return static_cast<std::uint8_t>(low + v % (high - low + 1)); };
+            const unsigned noise = (static_cast<unsigned>(x) * 2654435761u) ^ (static_cast<unsigned>(y) * 40503u);
+            return Rgb{span(x + (noise >> 28)), span(3u * y + x / 7), span(noise >> 9)};
+        };
+    };
+    const struct {
+        const char* what;
+        std::uint8_t low, high;
+        std::int32_t red, green, blue;
+    } cases[] = {{"full ranges", 0, 255, 3, 3, 3}, {"narrow ranges", 30, 220, 3, 3, 3}, {"tone curves", 0, 255, 1, 4, 5}};
+    for (const auto& c : cases) {
+        const std::vector<std::uint8_t> bottomUp = Bmp24(w, h, picture(c.low, c.high));
+        std::vector<std::uint8_t> topDown = bottomUp;
+        const std::size_t rowSize = BitmapRowSize(24, w);
+        for (std::int32_t y = 0; y < h; ++y)
+            std::copy_n(&bottomUp[54 + y * rowSize], rowSize, &topDown[54 + (h - 1 - y) * rowSize]);
+        writeLe32(&topDown[BI_HEIGHT], static_cast<std::uint32_t>(-h));
+        const std::string streamed = (dir / "bottom-up.bmp").string(), loaded = (dir / "top-down.bmp").string();
+        WriteAll(streamed, bottomUp);
+        WriteAll(loaded, topDown);
+        params.width = w;
+        params.height = h;
+        params.redLevel = c.red;
+        params.greenLevel = c.green;
+        params.blueLevel = c.blue;
+        for (const std::int32_t inks : {1, 2})
+            for (const std::int32_t method : {0, 1, 2}) {
+                params.inkCount = inks;
+                params.depth = inks == 1 ? 2 : 256;
+                params.method = method;
+                ASSERT_EQ(VRNLogoImgProc3(loaded.c_str(), &params, output.c_str()), VRNLOGO_OK);
+                const std::vector<std::uint8_t> expected = ReadAll(output);
+                ASSERT_EQ(VRNLogoImgProc3(streamed.c_str(), &params, output.c_str()), VRNLOGO_OK);
+                EXPECT_EQ(ReadAll(output), expected) << c.what << ", " << inks << " ink(s), method " << method;
+            }
     }
 }

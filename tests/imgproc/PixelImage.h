@@ -3,7 +3,9 @@
 // lays them out: stored rows bottom first, padded to 4 bytes.
 
 #include "imaging/Bitmap.h"
+#include "imaging/PixelRowReader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -66,6 +68,23 @@ struct LevelImage {
     }
     std::uint8_t at(std::int32_t x, std::int32_t y) const { return bytes[y * rowSize + x]; }
     const std::uint8_t* data() const { return bytes.data(); }
+};
+
+// Rows of a picture in memory handed out as a file reader would, failing from row `failFrom` on.
+class MemoryRowReader final : public PixelRowReader {
+public:
+    explicit MemoryRowReader(const PixelImage& image, std::int32_t failFrom = -1) : image_(image), failFrom_(failFrom) {}
+    bool read(std::int32_t y, std::int32_t count, std::uint8_t* buffer) const override
+    {
+        if (y < 0 || count < 0 || y + count > image_.height || (failFrom_ >= 0 && y + count > failFrom_))
+            return false;
+        std::copy_n(image_.bytes.begin() + static_cast<std::ptrdiff_t>(y * image_.rowSize), count * image_.rowSize, buffer);
+        return true;
+    }
+
+private:
+    const PixelImage& image_;
+    std::int32_t failFrom_;
 };
 
 }  // namespace vrn::test

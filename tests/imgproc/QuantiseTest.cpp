@@ -7,6 +7,7 @@
 
 using namespace vrn;
 using vrn::test::Bgr;
+using vrn::test::MemoryRowReader;
 using vrn::test::PixelImage;
 
 namespace {
@@ -238,4 +239,39 @@ TEST(ErrorDiffusion, MidGreyAveragesToItsValue)
         for (std::int32_t x = 0; x < w; ++x)
             red += kClassPalette[LevelAt(target.bytes, w, x, y)].red;
     EXPECT_NEAR(red / (w * h), 128.0, 2.0);
+}
+
+// A pass that reads its rows (a picture streamed from its file) gives the levels of the same
+// pass over the rows in memory, read a chunk at a time; a read that fails part-way is reported.
+TEST(Quantise, PassesReadingTheirRowsMatchPassesInMemoryAndReportFailedReads)
+{
+    const std::int32_t w = 1500, h = 90;  // several rows per chunk, several chunks
+    PixelImage image(w, h);
+    std::mt19937 random(5);
+    for (std::int32_t y = 0; y < h; ++y)
+        for (std::int32_t x = 0; x < w; ++x)
+            image.set(x, y, {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                             static_cast<std::uint8_t>(random() % 200 + 20)});
+    const std::vector<ChannelTables> tableCases = IdentityAndBentTables(BuildToneCurve(1), ReversedCurve(), BuildToneCurve(4));
+    using Rows = int (*)(const LevelPass&, std::int32_t, std::int32_t);
+    for (const Rows rows : {Rows{GreyLevelRows}, Rows{OrderedDitherRows}})
+        for (const ChannelTables& tables : tableCases) {
+            const std::size_t levelRowSize = BitmapRowSize(8, w);
+            std::vector<std::uint8_t> inMemory(levelRowSize * h), read(levelRowSize * h);
+            ASSERT_EQ(rows({image.data(), image.rowSize, inMemory.data(), levelRowSize, w, h, &tables}, 0, h), IMG_OK);
+            const MemoryRowReader reader(image);
+            ASSERT_EQ(rows({nullptr, image.rowSize, read.data(), levelRowSize, w, h, &tables, &reader}, 3, h), IMG_OK);
+            EXPECT_TRUE(std::equal(inMemory.begin() + 3 * levelRowSize, inMemory.end(), read.begin() + 3 * levelRowSize));
+            const MemoryRowReader failing(image, h - 1);
+            EXPECT_EQ(rows({nullptr, image.rowSize, read.data(), levelRowSize, w, h, &tables, &failing}, 0, h), ERR_FORMAT);
+        }
+
+    ChannelRanges ranges;
+    const MemoryRowReader reader(image), failing(image, 60);
+    ASSERT_EQ(FindChannelRanges(nullptr, &reader, w, h, image.rowSize, ranges), IMG_OK);
+    const ChannelRanges inMemory = FindChannelRanges(image.data(), w, h, image.rowSize);
+    EXPECT_EQ(ranges.red.minimum, inMemory.red.minimum);
+    EXPECT_EQ(ranges.red.maximum, inMemory.red.maximum);
+    EXPECT_EQ(ranges.blue.minimum, inMemory.blue.minimum);
+    EXPECT_EQ(FindChannelRanges(nullptr, &failing, w, h, image.rowSize, ranges), ERR_FORMAT);
 }
