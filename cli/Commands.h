@@ -1,5 +1,5 @@
 #pragma once
-// The subcommands of vrnl. Each lives in its own file and is listed in main.cpp's table; it
+// The subcommands of vrnl. Each lives in its own file and is listed in Program.cpp's table; it
 // receives the words after its name and returns the process exit status. The program itself
 // holds only convert's library call; the others, which need printers or logo files, belong to
 // the commands module (CommandsModule.h) and are listed in its table too.

@@ -1,5 +1,6 @@
 #include "cli/CommandsModule.h"
 
+#include "cli/ModulePlaces.h"
 #include "cli/Options.h"
 #include "platform/MessageSink.h"
 
@@ -9,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace vrn::cli {
 namespace {
@@ -30,24 +30,11 @@ void ShowLoadFailure(const QString& text)
     ShowMessageText(message);
 }
 
-// Beside the program first (a build), then the installation's folder for it, as the printer
-// definitions are found.
-std::vector<fs::path> ModulePlaces()
-{
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error)
-        return {};
-    const fs::path folder = program.parent_path();
-    return {folder / VRNL_COMMANDS_MODULE,
-            (folder / VRNL_COMMANDS_MODULE_FROM_PROGRAM / VRNL_COMMANDS_MODULE).lexically_normal()};
-}
-
 // A module that is there but does not load (a library of its own missing) is reported as such,
 // not passed over for the next place.
 std::optional<LoadedModule> LoadModule()
 {
-    for (const fs::path& place : ModulePlaces()) {
+    for (const fs::path& place : ModulePlaces(VRNL_COMMANDS_MODULE)) {
         std::error_code error;
         if (!fs::is_regular_file(place, error))
             continue;

@@ -7,6 +7,7 @@
 #include "cli/CommandsModule.h"
 #include "cli/ConvertOptions.h"
 #include "cli/Options.h"
+#include "cli/SourceSize.h"
 
 #include "imaging/Bitmap.h"
 #include "imaging/BmpConvert.h"
@@ -68,49 +69,6 @@ std::optional<QString> ReadConversion(const QCommandLineParser& parser, const Co
     return ReadInt(parser, o.height, c.params.height);
 }
 
-// The width and height a BMP or RLE source loads as, from its 54 header bytes alone, so that a
-// large picture is not read twice; false for anything the header does not settle.
-bool SizeFromBmpHeader(const char* path, std::int32_t& width, std::int32_t& height)
-{
-    const int type = ImgFileType(path);
-    if (type != IMG_FILE_BMP && type != IMG_FILE_RLE)
-        return false;
-    std::uint8_t bytes[kHeaderSize];
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file)
-        return false;
-    const bool read = std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
-    std::fclose(file);
-    const BitmapHeader header = read ? ReadBitmapHeader(bytes, sizeof bytes) : BitmapHeader{};
-    if (!header.valid || header.width <= 0 || header.height == 0)
-        return false;
-    width = header.width;
-    height = static_cast<std::int32_t>(BmpRowCount(header));
-    return true;
-}
-
-// The source's own size stands in for a size that was not given.
-int FillSourceSize(Conversion& c, bool needWidth, bool needHeight)
-{
-    if (!needWidth && !needHeight)
-        return IMG_OK;
-    std::int32_t width = 0, height = 0;
-    if (!SizeFromBmpHeader(c.source.constData(), width, height)) {
-        ImgSetLastError(IMG_OK);
-        const Bitmap picture = ImgLoad(c.source.constData());
-        if (!picture)
-            return ImgGetLastError() != IMG_OK ? ImgGetLastError() : ERR_MEMORY;
-        const BitmapHeader header = ReadBitmapHeader(picture);
-        width = header.width;
-        height = header.height;
-    }
-    if (needWidth)
-        c.params.width = width;
-    if (needHeight)
-        c.params.height = height;
-    return IMG_OK;
-}
-
 }  // namespace
 
 int RunConvert(const QStringList& arguments)
@@ -127,7 +85,8 @@ int RunConvert(const QStringList& arguments)
         return UsageError(kConvertCommand, *error);
     if (auto problem = SourceFileProblem(parser.positionalArguments().first()))
         return Fail(kConvertCommand, *problem);
-    if (const int code = FillSourceSize(conversion, !parser.isSet(options.width), !parser.isSet(options.height)))
+    if (const int code = FillSourceSize(conversion.source.constData(), conversion.params, !parser.isSet(options.width),
+                                        !parser.isSet(options.height)))
         return Fail(kConvertCommand, ImageResultText(code));
 
     const int code = VRNLogoImgProc3(conversion.source.constData(), &conversion.params,

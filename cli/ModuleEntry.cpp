@@ -19,7 +19,7 @@ struct ModuleCommand {
     CommandFunction run;
 };
 
-// Every command main.cpp lists without a function of the program's own. "convert" comes here
+// Every command Program.cpp lists without a function of the program's own. "convert" comes here
 // only when it prepares for a printer.
 constexpr ModuleCommand kModuleCommands[] = {
     {"convert", RunConvertForPrinter},

@@ -19,8 +19,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libvrnlogo comes with the package: shlibs for it, and ldconfig run when it is installed.
-# vrnl's commands module has no soname on purpose (only vrnl loads it, by its path), so CPack
-# notes that it stays out of the shlibs file.
+# vrnl's modules (its full program and its commands) have no soname on purpose (only vrnl loads
+# them, by their path), so CPack notes that they stay out of the shlibs file.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-liberation2, fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-qpa-plugins, qt6-translations-l10n")

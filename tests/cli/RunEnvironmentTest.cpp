@@ -1,5 +1,5 @@
 // What vrnl takes from where it runs: the port devices of the tool's settings file, a session
-// without a runtime folder, and the libraries and commands module it loads.
+// without a runtime folder, and the libraries and modules it loads.
 #include "VrnlProcess.h"
 
 #include <gtest/gtest.h>
@@ -57,36 +57,72 @@ QStringList LoadedObjects(const QStringList& arguments, VrnlRun& run)
     return objects;
 }
 
-// A picture conversion (and the help) starts with Qt Core and the processing library alone:
-// Qt's GUI layer, CUPS and D-Bus come with the commands module, which only the commands that
-// need printers or logo files load.
-TEST(RunEnvironment, OnlyPrinterAndLogoCommandsLoadGuiCupsAndDbus)
+// A plain picture conversion starts with the processing library alone; the help and the
+// conversions with more to them with Qt Core as well; Qt's GUI layer, CUPS and D-Bus come with
+// the commands module, which only the commands that need printers or logo files load.
+TEST(RunEnvironment, EachPartOfVrnlLoadsOnlyWhenNeeded)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString picture = QStringLiteral(VRN_SAMPLES_DIR "/logo.jpg");
     const QString out = dir.filePath(QStringLiteral("out.bmp"));
+    enum Parts { Plain, FullProgram, Module };
     const struct {
         QStringList arguments;
-        bool loadsModule;
+        Parts parts;
     } cases[] = {
-        {{"--help"}, false},
-        {{"convert", picture, "-o", out, "--method", "1", "--inks", "2"}, false},
-        {{"convert", QStringLiteral(VRN_SAMPLES_DIR "/logo.bmp"), "-o", out}, false},
-        {{"convert", picture, "-o", out, "--printer", "QX-R5000", "--fit"}, true},
-        {{"convert", QStringLiteral(VRN_SAMPLES_DIR "/logo.qlf"), "-o", out}, true},
-        {{"info", "--help"}, true},
+        {{"convert", picture, "-o", out, "--method", "1", "--inks", "2"}, Plain},
+        {{"convert", QStringLiteral(VRN_SAMPLES_DIR "/logo.bmp"), "-o", out}, Plain},
+        {{"--help"}, FullProgram},
+        {{"convert", picture, "-o", out, "--colours", "Red"}, FullProgram},
+        {{"convert", picture, "-o", out, "--printer", "QX-R5000", "--fit"}, Module},
+        {{"convert", QStringLiteral(VRN_SAMPLES_DIR "/logo.qlf"), "-o", out}, Module},
+        {{"info", "--help"}, Module},
     };
     for (const auto& c : cases) {
         const std::string what = c.arguments.join(' ').toStdString();
         VrnlRun run;
         const QStringList objects = LoadedObjects(c.arguments, run);
         EXPECT_EQ(run.exitCode, 0) << what;
-        ASSERT_TRUE(objects.contains(QLatin1String("libQt6Core.so.6"))) << "no loader report for " << what;
-        EXPECT_EQ(objects.contains(QLatin1String("vrnl-commands.so")), c.loadsModule) << what;
+        ASSERT_TRUE(objects.contains(QLatin1String("libvrnlogo.so.1"))) << "no loader report for " << what;
+        EXPECT_EQ(objects.contains(QLatin1String("libQt6Core.so.6")), c.parts != Plain) << what;
+        EXPECT_EQ(objects.contains(QLatin1String("vrnl-main.so")), c.parts != Plain) << what;
+        EXPECT_EQ(objects.contains(QLatin1String("vrnl-commands.so")), c.parts == Module) << what;
         for (const char* heavy : {"libQt6Gui.so.6", "libcups.so.2", "libdbus-1.so.3"})
-            EXPECT_EQ(objects.contains(QLatin1String(heavy)), c.loadsModule) << heavy << " for " << what;
+            EXPECT_EQ(objects.contains(QLatin1String(heavy)), c.parts == Module) << heavy << " for " << what;
     }
+}
+
+// The program converts a plain picture itself; the full program, which a word the program
+// leaves to it brings in (here --attach auto, the default anyway), writes the same bytes, and
+// is also the one that answers a failure with its message.
+TEST(RunEnvironment, PlainConversionsAgreeWithTheFullProgram)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString picture = QStringLiteral(VRN_SAMPLES_DIR "/logo.bmp");
+    const QString plain = dir.filePath(QStringLiteral("plain.bmp")), full = dir.filePath(QStringLiteral("full.bmp"));
+    const QStringList cases[] = {{},
+                                 {"--inks", "2", "--method", "2"},
+                                 {"--method=1", "--levels", "1,4,5", "--width", "100"},
+                                 {"--height=30", "--inks=1"}};
+    for (const QStringList& words : cases) {
+        const VrnlRun a = Vrnl(QStringList{"convert", picture, "-o", plain} + words);
+        const VrnlRun b = Vrnl(QStringList{"convert", picture} + words + QStringList{"--attach", "auto", "--output", full});
+        const std::string what = words.join(' ').toStdString();
+        ASSERT_EQ(a.exitCode, 0) << what << a.err.toStdString();
+        ASSERT_EQ(b.exitCode, 0) << what << b.err.toStdString();
+        QFile plainFile(plain), fullFile(full);
+        ASSERT_TRUE(plainFile.open(QIODevice::ReadOnly) && fullFile.open(QIODevice::ReadOnly)) << what;
+        EXPECT_EQ(plainFile.readAll(), fullFile.readAll()) << what;
+    }
+
+    const VrnlRun missing = Vrnl({"convert", dir.filePath(QStringLiteral("missing.bmp")), "-o", plain});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QLatin1String("does not exist"))) << missing.err.toStdString();
+    const VrnlRun badLevel = Vrnl({"convert", picture, "-o", plain, "--levels", "3,3,9"});
+    EXPECT_EQ(badLevel.exitCode, 1);
+    EXPECT_FALSE(badLevel.err.isEmpty());
 }
 
 // Every command the overview lists answers its --help, those of the commands module too.
@@ -107,9 +143,10 @@ TEST(RunEnvironment, EveryListedCommandRuns)
     }
 }
 
-// The program alone converts pictures; without its module the printer and logo commands end
-// with a message that names the missing part, not with a crash.
-TEST(RunEnvironment, WithoutTheModuleOnlyPictureConversionsRun)
+// The program alone converts plain pictures; without the full program everything else, and
+// without the commands module the printer and logo commands, end with a message that names the
+// missing part, not with a crash.
+TEST(RunEnvironment, MissingPartsAreNamedAndPlainConversionsStillRun)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -124,18 +161,33 @@ TEST(RunEnvironment, WithoutTheModuleOnlyPictureConversionsRun)
         return VrnlRun{process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
                        QString::fromLocal8Bit(process.readAllStandardError())};
     };
-
-    const VrnlRun converted = runAlone({"convert", QStringLiteral(VRN_SAMPLES_DIR "/logo.jpg"), "-o", out});
-    EXPECT_EQ(converted.exitCode, 0) << converted.err.toStdString();
-    EXPECT_TRUE(QFile::exists(out));
-
-    for (const QStringList& arguments :
-         {QStringList{"keys", "--help"}, QStringList{"convert", QStringLiteral(VRN_SAMPLES_DIR "/logo.qlf"), "-o", out},
-          QStringList{"convert", QStringLiteral(VRN_SAMPLES_DIR "/logo.jpg"), "-o", out, "--fit"}}) {
+    const QString picture = QStringLiteral(VRN_SAMPLES_DIR "/logo.jpg");
+    const QStringList plain{"convert", picture, "-o", out};
+    const QStringList fullProgram{"convert", picture, "-o", out, "--colours", "Red"};
+    const QStringList needModule[] = {{"keys", "--help"},
+                                      {"convert", QStringLiteral(VRN_SAMPLES_DIR "/logo.qlf"), "-o", out},
+                                      {"convert", picture, "-o", out, "--fit"}};
+    const auto expectMissing = [&](const QStringList& arguments, const char* part) {
         const VrnlRun run = runAlone(arguments);
         EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(run.err.contains(QLatin1String("vrnl-commands.so"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(part))) << run.err.toStdString();
+    };
+
+    const VrnlRun converted = runAlone(plain);
+    EXPECT_EQ(converted.exitCode, 0) << converted.err.toStdString();
+    EXPECT_TRUE(QFile::exists(out));
+    expectMissing(fullProgram, "vrnl-main.so");
+    for (const QStringList& arguments : needModule)
+        expectMissing(arguments, "vrnl-main.so");
+
+    ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(VRNL_BINARY)).dir().filePath(QStringLiteral("vrnl-main.so")),
+                            dir.filePath(QStringLiteral("bin/vrnl-main.so"))));
+    for (const QStringList& arguments : {plain, fullProgram}) {
+        const VrnlRun run = runAlone(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << run.err.toStdString();
     }
+    for (const QStringList& arguments : needModule)
+        expectMissing(arguments, "vrnl-commands.so");
 }
 
 // The serial port item leads where the tool's settings file says; --device overrides it for

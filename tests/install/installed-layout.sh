@@ -1,4 +1,4 @@
-# Every file an installation promises, where it promises it, and programs (and vrnl's module)
+# Every file an installation promises, where it promises it, and programs (and vrnl's modules)
 # that load the prefix's own library through their relative run path.
 source "$(dirname "$0")/lib.sh"
 lib=$VRN_LIBDIR share=$VRN_DATADIR
@@ -24,9 +24,12 @@ for program in $VRN_PROGRAMS; do
   [[ -x $VRN_PREFIX/$VRN_BINDIR/$program ]] || fail "$program is not executable"
   expect_loads_from_prefix "$VRN_BINDIR/$program"
 done
-# vrnl's printer and logo commands, which it loads from its installation's library folder.
-expect_file "$lib/vrnl/vrnl-commands.so"
-expect_loads_from_prefix "$lib/vrnl/vrnl-commands.so"
+# vrnl's full program and its printer and logo commands, which it loads from its
+# installation's library folder.
+for module in vrnl-main.so vrnl-commands.so; do
+  expect_file "$lib/vrnl/$module"
+  expect_loads_from_prefix "$lib/vrnl/$module"
+done
 
 # The library under its soname, with the link a linker looks for.
 expect_file "$lib/libvrnlogo.so.1"

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/CommandsModule.h"
 #include "cli/Options.h"
+#include "cli/ProgramEntry.h"
 
 #include "imaging/ImgFile.h"
 #include "platform/Language.h"
@@ -87,7 +88,8 @@ std::unique_ptr<QCoreApplication> StartQt(int& argc, char** argv)
 }  // namespace
 }  // namespace vrn::cli
 
-int main(int argc, char** argv)
+// The full program: every command, with Qt Core, translations and the commands module.
+extern "C" __attribute__((visibility("default"))) int vrnl_main(int argc, char** argv)
 {
     using namespace vrn::cli;
     g_qtMessageHandler = qInstallMessageHandler(DropRuntimeFolderNotice);
