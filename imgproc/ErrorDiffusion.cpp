@@ -5,6 +5,7 @@
 #include "platform/RowRanges.h"
 #include "platform/SharedProgress.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -111,46 +112,78 @@ VRN_VECTOR_CLONES void GatherFromEarlierRows(const Error* above, const Error* tw
 constexpr std::int32_t kStretch = 64;
 
 // With two threads a row's errors are written while the other thread still reads those of
-// the row before; with four rows, rows y - 1 and y - 2 (still read for row y + 1 and y) are never
-// the ones being overwritten.
+// the row before; with four rows, rows y - 1 and y - 2 (still read for rows y + 1 and y) are
+// never the ones being overwritten.
 constexpr int kErrorRows = 4;
 
-// Two threads: the even rows on one, the odd rows on the other. A pixel depends on the errors
-// of the row before it up to two columns to its right (and on the row before that, which its
-// own thread has finished), so a thread starts a stretch of its row once the other thread's
-// row has got two pixels past the stretch's end. Each thread publishes the number of stretches
-// it has finished, counted over all its rows.
-struct Wavefront {
-    explicit Wavefront(const LevelPass& pass) : pass(pass), stretchesPerRow((pass.width + kStretch - 1) / kStretch) {}
+// Two threads share the rows, each taking the next row not yet taken. A pixel depends on the
+// errors of the row before it up to two columns to its right (and on the row before that,
+// which is further on by then), so a thread starts a stretch of its row once the row before
+// has got two pixels past the stretch's end. The progress of the even rows and that of the
+// odd rows are counted apart, in stretches over all rows of their kind: the thread of a row
+// raises its kind's count, the thread of the next row waits on it.
+class Wavefront {
+public:
+    explicit Wavefront(const LevelPass& pass) : pass_(pass), stretchesPerRow_((pass.width + kStretch - 1) / kStretch) {}
 
-    const LevelPass& pass;
-    const std::int32_t stretchesPerRow;
-    SharedProgress progress[2];
-    int result[2] = {IMG_OK, IMG_OK};
+    // Whether the counts of a pass stay below the stop mark.
+    static bool Countable(const LevelPass& pass)
+    {
+        const std::uint64_t stretchesPerRow = (static_cast<std::uint64_t>(pass.width) + kStretch - 1) / kStretch;
+        return stretchesPerRow * ((static_cast<std::uint64_t>(pass.height) + 1) / 2) < SharedProgress::kStopped;
+    }
 
-    // What the thread of row `y` has published once the pixels of that row before column
-    // `end` are done.
+    // The next row for a thread, or the pass's height when none is left for it. Once a
+    // thread has slept long for the other (the machine has more work than cores, and the two
+    // threads would keep stopping each other), the helping thread leaves the remaining rows
+    // to the caller's.
+    std::int32_t takeRow(bool helping)
+    {
+        if (helping && callerAlone_.load(std::memory_order_relaxed))
+            return pass_.height;
+        const std::int32_t y = nextRow_.fetch_add(1, std::memory_order_relaxed);
+        return y < pass_.height ? y : pass_.height;
+    }
+
+    // Waits until row y - 1 has got two pixels past `end`; `known` is the last count of that
+    // row's kind this thread has seen. False when that row's thread failed.
+    bool awaitRowBefore(std::int32_t y, std::int32_t end, std::uint32_t& known)
+    {
+        const std::uint32_t needed = countAt(y - 1, end + kMargin);
+        if (known >= needed)
+            return true;
+        const SharedProgress::Reached reached = progress_[(y - 1) & 1].waitFor(needed, wakeAt(y - 1, end + kMargin));
+        if (reached.afterLongSleep)
+            callerAlone_.store(true, std::memory_order_relaxed);
+        known = reached.count;
+        return known != SharedProgress::kStopped;
+    }
+
+    void finished(std::int32_t y, std::int32_t end) { progress_[y & 1].publish(countAt(y, end)); }
+    void failed(std::int32_t y) { progress_[y & 1].stop(); }
+
+private:
+    // The count of row y's kind once the pixels of that row before column `end` are done.
     std::uint32_t countAt(std::int32_t y, std::int32_t end) const
     {
-        const std::int32_t stretches = end >= pass.width ? stretchesPerRow : (end + kStretch - 1) / kStretch;
-        return static_cast<std::uint32_t>(y / 2) * static_cast<std::uint32_t>(stretchesPerRow) +
+        const std::int32_t stretches = end >= pass_.width ? stretchesPerRow_ : (end + kStretch - 1) / kStretch;
+        return static_cast<std::uint32_t>(y / 2) * static_cast<std::uint32_t>(stretchesPerRow_) +
                static_cast<std::uint32_t>(stretches);
     }
-    // When a thread has to sleep for row `y` to reach `end`, it sleeps until that row is half
-    // a row further (or finished, which its thread gets to on its own): if both threads share
-    // one core meanwhile, each then runs half a row per turn instead of a stretch.
+    // When a thread has to sleep for row y to reach `end`, it sleeps until that row is half a
+    // row further (or finished, which its thread gets to on its own): if both threads share one
+    // core meanwhile, each then runs half a row per turn instead of a stretch.
     std::uint32_t wakeAt(std::int32_t y, std::int32_t end) const
     {
-        return countAt(y, end >= pass.width - pass.width / 2 ? pass.width : end + pass.width / 2);
+        return countAt(y, end >= pass_.width - pass_.width / 2 ? pass_.width : end + pass_.width / 2);
     }
-};
 
-// The two-thread split needs the count of each thread's stretches to stay below the stop mark.
-bool StretchesCountable(const LevelPass& pass)
-{
-    const std::uint64_t stretchesPerRow = (static_cast<std::uint64_t>(pass.width) + kStretch - 1) / kStretch;
-    return stretchesPerRow * ((static_cast<std::uint64_t>(pass.height) + 1) / 2) < SharedProgress::kStopped;
-}
+    const LevelPass& pass_;
+    const std::int32_t stretchesPerRow_;
+    SharedProgress progress_[2];  // of the even rows, of the odd rows
+    std::atomic<std::int32_t> nextRow_{0};
+    std::atomic<bool> callerAlone_{false};
+};
 
 // With two threads one writes a row's levels while the other still reads the pixels of its
 // neighbours. That is safe when every level row lies at the start of its own pixel row (the
@@ -165,14 +198,12 @@ bool LevelsLeaveOtherRowsAlone(const LevelPass& pass)
     return levels + pass.levelRowSize * height <= pixels || pixels + pass.pixelRowSize * height <= levels;
 }
 
-// Rows part, part + parts, ... of the pass. `errorRows` holds kErrorRows rows of errors with
-// their margins, zero at the start; `rowBuffer` takes a row from the pass's reader. With two
-// parts the rows wait for each other through `wavefront`.
+// One thread's rows of the pass: all of them in order, or with a `wavefront` the rows it takes
+// there. `errorRows` holds kErrorRows rows of errors with their margins, zero at the start;
+// `rowBuffer` takes a row from the pass's reader.
 int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::uint8_t* rowBuffer,
-                Wavefront* wavefront, int part, int parts)
+                Wavefront* wavefront, bool helping)
 {
-    SharedProgress* const own = wavefront ? &wavefront->progress[part] : nullptr;
-    SharedProgress* const other = wavefront ? &wavefront->progress[1 - part] : nullptr;
     const auto errorRow = [&](std::int32_t y) { return errorRows + static_cast<std::size_t>((y + kErrorRows) % kErrorRows) * span; };
     // Kept in locals: the level bytes written may alias anything as far as the compiler
     // knows, which would make it fetch everything it reads through a pointer after each one.
@@ -180,17 +211,18 @@ int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::
     const ChannelTables* const tables = pass.tables;  // one register for all three
     const KernelQuotients& quotients = Quotients();
     const RedSteps& redSteps = RedStepsOfValues();
-    std::uint32_t published = 0, otherDone = 0;
+    std::uint32_t known[2] = {0, 0};  // the counts of the even and the odd rows seen last
     Error carried[3 * kStretch];
 
-    for (std::int32_t y = part; y < pass.height; y += parts) {
+    for (std::int32_t y = wavefront ? wavefront->takeRow(helping) : 0; y < pass.height;
+         y = wavefront ? wavefront->takeRow(helping) : y + 1) {
         const Error* const above = errorRow(y - 1);
         const Error* const twoAbove = errorRow(y - 2);
         Error* const errors = errorRow(y) + 3 * kMargin;
         const std::uint8_t* p = PassPixelRows(pass, y, 1, rowBuffer);
         if (!p) {
-            if (own)
-                own->stop();
+            if (wavefront)
+                wavefront->failed(y);
             return ERR_FORMAT;
         }
         std::uint8_t* const level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
@@ -198,13 +230,8 @@ int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::
         int last[3] = {0, 0, 0}, beforeLast[3] = {0, 0, 0};
         for (std::int32_t begin = 0; begin < width; begin += kStretch) {
             const std::int32_t end = width - begin < kStretch ? width : begin + kStretch;
-            if (other && y > 0) {
-                const std::uint32_t needed = wavefront->countAt(y - 1, end + kMargin);
-                if (needed > otherDone)
-                    otherDone = other->waitFor(needed, wavefront->wakeAt(y - 1, end + kMargin));
-                if (otherDone == SharedProgress::kStopped)
-                    return IMG_OK;  // the other thread failed and reports why
-            }
+            if (wavefront && y > 0 && !wavefront->awaitRowBefore(y, end, known[(y - 1) & 1]))
+                return IMG_OK;  // the thread of the row before failed and reports why
             GatherFromEarlierRows(above + 3 * static_cast<std::size_t>(begin), twoAbove + 3 * static_cast<std::size_t>(begin),
                                   carried, 3 * static_cast<std::size_t>(end - begin));
             for (std::int32_t x = begin; x < end; ++x, p += 3) {
@@ -227,8 +254,8 @@ int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::
                 cell[2] = static_cast<Error>(last[2]);
                 level[x] = kStepClasses.classOf[blueStep << 3 | greenStep << 2 | redStep];
             }
-            if (own)
-                own->publish(++published);
+            if (wavefront)
+                wavefront->finished(y, end);
         }
     }
     return IMG_OK;
@@ -251,7 +278,7 @@ int ErrorDiffusionRows(const LevelPass& pass, int threads)
 {
     if (pass.width <= 0 || pass.height <= 0)
         return IMG_OK;
-    const bool two = threads >= 2 && pass.height >= 2 && StretchesCountable(pass) && LevelsLeaveOtherRowsAlone(pass);
+    const bool two = threads >= 2 && pass.height >= 2 && Wavefront::Countable(pass) && LevelsLeaveOtherRowsAlone(pass);
     const int parts = two ? 2 : 1;
     const std::size_t span = (static_cast<std::size_t>(pass.width) + 2 * kMargin) * 3;
     std::unique_ptr<Error[]> errorRows(new (std::nothrow) Error[kErrorRows * span]());
@@ -260,16 +287,15 @@ int ErrorDiffusionRows(const LevelPass& pass, int threads)
         return ERR_MEMORY;
     const auto rowBuffer = [&](int part) { return rowBuffers ? rowBuffers.get() + part * pass.pixelRowSize : nullptr; };
     if (!two)
-        return DiffuseRows(pass, errorRows.get(), span, rowBuffer(0), nullptr, 0, 1);
+        return DiffuseRows(pass, errorRows.get(), span, rowBuffer(0), nullptr, false);
 
     Wavefront wavefront(pass);
+    int result[2] = {IMG_OK, IMG_OK};
     RunConcurrentParts(2, [&](int part, int running) {
-        if (running == 2)
-            wavefront.result[part] = DiffuseRows(pass, errorRows.get(), span, rowBuffer(part), &wavefront, part, 2);
-        else  // no second thread: this one does every row, without waiting
-            wavefront.result[0] = DiffuseRows(pass, errorRows.get(), span, rowBuffer(0), nullptr, 0, 1);
+        // Without a second thread the caller's takes every row and never waits.
+        result[part] = DiffuseRows(pass, errorRows.get(), span, rowBuffer(part), running == 2 ? &wavefront : nullptr, part == 1);
     });
-    return wavefront.result[0] != IMG_OK ? wavefront.result[0] : wavefront.result[1];
+    return result[0] != IMG_OK ? result[0] : result[1];
 }
 
 bool QuantiseErrorDiffusion(const std::uint8_t* source, std::uint8_t* target,

@@ -1,5 +1,7 @@
 #include "platform/SharedProgress.h"
 
+#include <chrono>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -10,6 +12,10 @@ namespace {
 // The other thread is usually a few hundred nanoseconds from the count asked for; on a loaded
 // machine it may have lost its core for milliseconds, and a sleep is better than a long spin.
 constexpr int kSpins = 64;
+
+// Longer than a thread that keeps its core ever takes to reach the next count asked for
+// (tens of microseconds), shorter than the time slice of a thread that has lost it.
+constexpr std::chrono::milliseconds kLongSleep{1};
 
 void Pause()
 {
@@ -37,7 +43,7 @@ void SharedProgress::stop()
     count_.notify_one();
 }
 
-std::uint32_t SharedProgress::waitFor(std::uint32_t count, std::uint32_t wakeAt)
+SharedProgress::Reached SharedProgress::waitFor(std::uint32_t count, std::uint32_t wakeAt)
 {
     std::uint32_t seen = count_.load(std::memory_order_acquire);
     for (int spin = 0; spin < kSpins && seen < count; ++spin) {
@@ -45,7 +51,8 @@ std::uint32_t SharedProgress::waitFor(std::uint32_t count, std::uint32_t wakeAt)
         seen = count_.load(std::memory_order_acquire);
     }
     if (seen >= count)
-        return seen;
+        return {seen, false};
+    const auto asleep = std::chrono::steady_clock::now();
     for (;;) {
         wakeAt_.store(wakeAt, std::memory_order_seq_cst);
         seen = count_.load(std::memory_order_seq_cst);
@@ -54,7 +61,7 @@ std::uint32_t SharedProgress::waitFor(std::uint32_t count, std::uint32_t wakeAt)
         count_.wait(seen, std::memory_order_acquire);
     }
     wakeAt_.store(0, std::memory_order_relaxed);
-    return seen;
+    return {seen, std::chrono::steady_clock::now() - asleep > kLongSleep};
 }
 
 }  // namespace vrn
