@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <vector>
 
 using namespace vrn;
@@ -50,21 +52,28 @@ Diffused Diffuse(const PixelImage& image, int threads, const PixelRowReader* rea
     return {code, LevelRows(levels.data(), levelRowSize, image.width, image.height)};
 }
 
-// The pixel rows of an image in memory, failing at one row when asked.
+// The pixel rows of an image in memory, failing at one row or taking a few milliseconds over
+// one when asked: a thread held up for longer than a moment, as on a busy machine, makes the
+// other one sleep long and then go on alone.
 class MemoryRows : public PixelRowReader {
 public:
-    explicit MemoryRows(const PixelImage& image, std::int32_t failingRow = -1) : image_(image), failingRow_(failingRow) {}
+    explicit MemoryRows(const PixelImage& image, std::int32_t failingRow = -1, std::int32_t slowRow = -1)
+        : image_(image), failingRow_(failingRow), slowRow_(slowRow)
+    {
+    }
     bool read(std::int32_t y, std::int32_t count, std::uint8_t* buffer) const override
     {
         if (failingRow_ >= y && failingRow_ < y + count)
             return false;
+        if (slowRow_ >= y && slowRow_ < y + count)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::memcpy(buffer, image_.bytes.data() + y * image_.rowSize, count * image_.rowSize);
         return true;
     }
 
 private:
     const PixelImage& image_;
-    std::int32_t failingRow_;
+    std::int32_t failingRow_, slowRow_;
 };
 
 }  // namespace
@@ -98,8 +107,9 @@ TEST(ErrorDiffusionThreads, TwoThreadsGiveTheBytesOfOne)
     }
 }
 
-// Rows read on demand give the levels of rows in memory; a read failing at the first, last or
-// any row in between, on either thread's rows, ends the pass with ERR_FORMAT instead of a hang.
+// Rows read on demand give the levels of rows in memory, also when a read holds its thread up;
+// a read failing at the first, last or any row in between, on either thread, ends the pass
+// with ERR_FORMAT instead of a hang.
 TEST(ErrorDiffusionThreads, RowsFromAReaderAndReadFailures)
 {
     std::mt19937 random(29);
@@ -113,6 +123,12 @@ TEST(ErrorDiffusionThreads, RowsFromAReaderAndReadFailures)
             const Diffused fromReader = Diffuse(image, threads, &rows);
             EXPECT_EQ(fromReader.code, IMG_OK);
             EXPECT_EQ(fromReader.levels, expected.levels);
+            for (const std::int32_t slowRow : {1, h / 2}) {
+                const MemoryRows slow(image, -1, slowRow);
+                const Diffused held = Diffuse(image, threads, &slow);
+                EXPECT_EQ(held.code, IMG_OK);
+                EXPECT_EQ(held.levels, expected.levels) << "slow row " << slowRow;
+            }
             for (const std::int32_t failingRow : {0, 1, 2, h / 2, h / 2 + 1, h - 1}) {
                 const MemoryRows failing(image, failingRow);
                 EXPECT_EQ(Diffuse(image, threads, &failing).code, ERR_FORMAT) << "failing at row " << failingRow;
