@@ -133,13 +133,14 @@ public:
         return stretchesPerRow * ((static_cast<std::uint64_t>(pass.height) + 1) / 2) < SharedProgress::kStopped;
     }
 
-    // The next row for a thread, or the pass's height when none is left for it. Once a
-    // thread has slept long for the other (the machine has more work than cores, and the two
-    // threads would keep stopping each other), the helping thread leaves the remaining rows
-    // to the caller's.
+    // The next row for a thread, or the pass's height when none is left for it. When the
+    // threads keep having to sleep for each other, the machine has more work than cores and
+    // one of them keeps losing its core, stopping the other: the helping thread then leaves
+    // the remaining rows to the caller's.
     std::int32_t takeRow(bool helping)
     {
-        if (helping && callerAlone_.load(std::memory_order_relaxed))
+        if (helping && sleeps_.load(std::memory_order_relaxed) >
+                           kSleepsAllowed + nextRow_.load(std::memory_order_relaxed) / kRowsPerAllowedSleep)
             return pass_.height;
         const std::int32_t y = nextRow_.fetch_add(1, std::memory_order_relaxed);
         return y < pass_.height ? y : pass_.height;
@@ -153,8 +154,8 @@ public:
         if (known >= needed)
             return true;
         const SharedProgress::Reached reached = progress_[(y - 1) & 1].waitFor(needed, wakeAt(y - 1, end + kMargin));
-        if (reached.afterLongSleep)
-            callerAlone_.store(true, std::memory_order_relaxed);
+        if (reached.slept)
+            sleeps_.fetch_add(1, std::memory_order_relaxed);
         known = reached.count;
         return known != SharedProgress::kStopped;
     }
@@ -182,7 +183,10 @@ private:
     const std::int32_t stretchesPerRow_;
     SharedProgress progress_[2];  // of the even rows, of the odd rows
     std::atomic<std::int32_t> nextRow_{0};
-    std::atomic<bool> callerAlone_{false};
+    std::atomic<std::int32_t> sleeps_{0};  // of both threads
+    // On an otherwise idle machine the threads sleep about once in a few thousand rows; on one
+    // with more work than cores, about every other row.
+    static constexpr std::int32_t kSleepsAllowed = 8, kRowsPerAllowedSleep = 64;
 };
 
 // With two threads one writes a row's levels while the other still reads the pixels of its

@@ -9,13 +9,11 @@
 namespace vrn {
 namespace {
 
-// The other thread is usually a few hundred nanoseconds from the count asked for; on a loaded
-// machine it may have lost its core for milliseconds, and a sleep is better than a long spin.
-constexpr int kSpins = 64;
-
-// Longer than a thread that keeps its core ever takes to reach the next count asked for
-// (tens of microseconds), shorter than the time slice of a thread that has lost it.
-constexpr std::chrono::milliseconds kLongSleep{1};
+// The other thread is usually a few microseconds from the count asked for, less than it takes
+// to put a thread to sleep and wake it again (tens of microseconds); on a loaded machine it may
+// have lost its core for milliseconds, and a sleep is better than a long spin.
+constexpr std::chrono::microseconds kSpinTime{50};
+constexpr int kPausesPerClockReading = 16;
 
 void Pause()
 {
@@ -46,13 +44,17 @@ void SharedProgress::stop()
 SharedProgress::Reached SharedProgress::waitFor(std::uint32_t count, std::uint32_t wakeAt)
 {
     std::uint32_t seen = count_.load(std::memory_order_acquire);
-    for (int spin = 0; spin < kSpins && seen < count; ++spin) {
-        Pause();
-        seen = count_.load(std::memory_order_acquire);
-    }
     if (seen >= count)
         return {seen, false};
-    const auto asleep = std::chrono::steady_clock::now();
+    const auto spinEnd = std::chrono::steady_clock::now() + kSpinTime;
+    do {
+        for (int pause = 0; pause < kPausesPerClockReading && seen < count; ++pause) {
+            Pause();
+            seen = count_.load(std::memory_order_acquire);
+        }
+        if (seen >= count)
+            return {seen, false};
+    } while (std::chrono::steady_clock::now() < spinEnd);
     for (;;) {
         wakeAt_.store(wakeAt, std::memory_order_seq_cst);
         seen = count_.load(std::memory_order_seq_cst);
@@ -61,7 +63,7 @@ SharedProgress::Reached SharedProgress::waitFor(std::uint32_t count, std::uint32
         count_.wait(seen, std::memory_order_acquire);
     }
     wakeAt_.store(0, std::memory_order_relaxed);
-    return {seen, std::chrono::steady_clock::now() - asleep > kLongSleep};
+    return {seen, true};
 }
 
 }  // namespace vrn

@@ -21,9 +21,9 @@ public:
     void stop();
     struct Reached {
         std::uint32_t count;  // at least the count waited for, or kStopped
-        // The wait took more than a millisecond: the raising thread had lost its core, as it
-        // does when the machine has more work than cores.
-        bool afterLongSleep;
+        // The raising thread was too far behind for a spin: it had lost its core, as it does
+        // now and then, and often when the machine has more work than cores.
+        bool slept;
     };
     // Until the count reaches `count`: the count then published, with everything written
     // before it visible to this thread, or kStopped when the raising thread has stopped.

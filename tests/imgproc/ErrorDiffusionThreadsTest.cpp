@@ -52,28 +52,34 @@ Diffused Diffuse(const PixelImage& image, int threads, const PixelRowReader* rea
     return {code, LevelRows(levels.data(), levelRowSize, image.width, image.height)};
 }
 
-// The pixel rows of an image in memory, failing at one row or taking a few milliseconds over
-// one when asked: a thread held up for longer than a moment, as on a busy machine, makes the
-// other one sleep long and then go on alone.
+// Rows of a pass that a reader takes its time over, as a thread that loses its core on a busy
+// machine does: one of them makes the other thread sleep once, a run of them often enough for
+// it to leave the rest of the rows to one thread.
+struct SlowRows {
+    std::int32_t first = -1, count = 0;
+};
+
+// The pixel rows of an image in memory, failing at one row or slow over some when asked.
 class MemoryRows : public PixelRowReader {
 public:
-    explicit MemoryRows(const PixelImage& image, std::int32_t failingRow = -1, std::int32_t slowRow = -1)
-        : image_(image), failingRow_(failingRow), slowRow_(slowRow)
+    explicit MemoryRows(const PixelImage& image, std::int32_t failingRow = -1, SlowRows slow = {})
+        : image_(image), failingRow_(failingRow), slow_(slow)
     {
     }
     bool read(std::int32_t y, std::int32_t count, std::uint8_t* buffer) const override
     {
         if (failingRow_ >= y && failingRow_ < y + count)
             return false;
-        if (slowRow_ >= y && slowRow_ < y + count)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (y < slow_.first + slow_.count && y + count > slow_.first)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::memcpy(buffer, image_.bytes.data() + y * image_.rowSize, count * image_.rowSize);
         return true;
     }
 
 private:
     const PixelImage& image_;
-    std::int32_t failingRow_, slowRow_;
+    std::int32_t failingRow_;
+    SlowRows slow_;
 };
 
 }  // namespace
@@ -123,11 +129,11 @@ TEST(ErrorDiffusionThreads, RowsFromAReaderAndReadFailures)
             const Diffused fromReader = Diffuse(image, threads, &rows);
             EXPECT_EQ(fromReader.code, IMG_OK);
             EXPECT_EQ(fromReader.levels, expected.levels);
-            for (const std::int32_t slowRow : {1, h / 2}) {
-                const MemoryRows slow(image, -1, slowRow);
+            for (const SlowRows slowRows : {SlowRows{1, 1}, SlowRows{h / 2, 24}}) {
+                const MemoryRows slow(image, -1, slowRows);
                 const Diffused held = Diffuse(image, threads, &slow);
                 EXPECT_EQ(held.code, IMG_OK);
-                EXPECT_EQ(held.levels, expected.levels) << "slow row " << slowRow;
+                EXPECT_EQ(held.levels, expected.levels) << "slow from row " << slowRows.first;
             }
             for (const std::int32_t failingRow : {0, 1, 2, h / 2, h / 2 + 1, h - 1}) {
                 const MemoryRows failing(image, failingRow);
