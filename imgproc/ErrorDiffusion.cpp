@@ -111,9 +111,9 @@ VRN_VECTOR_CLONES void GatherFromEarlierRows(const Error* above, const Error* tw
 // for the thread of the next row.
 constexpr std::int32_t kStretch = 64;
 
-// With two threads a row's errors are written while the other thread still reads those of
-// the row before; with four rows, rows y - 1 and y - 2 (still read for rows y + 1 and y) are
-// never the ones being overwritten.
+// The errors of four rows in turn, row y in the place of row y - 4. With two threads a row's
+// errors are written while the other thread may still be on the row before; by the time a
+// thread takes row y, rows y - 3 and y - 2, the last to read row y - 4, are finished.
 constexpr int kErrorRows = 4;
 
 // Two threads share the rows, each taking the next row not yet taken. A pixel depends on the
@@ -265,8 +265,8 @@ int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::
     return IMG_OK;
 }
 
-// Rows narrower than this leave the thread of the next row too little room behind the first
-// to run without waiting at nearly every stretch.
+// In narrower rows the thread of the next row has so little room behind the other that
+// they wait for each other at nearly every row, for a small and uncertain gain.
 constexpr std::int32_t kWidthWorthTwoThreads = 8 * kStretch;
 
 }  // namespace
