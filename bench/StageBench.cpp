@@ -72,7 +72,8 @@ void BM_Quantise(benchmark::State& state)
 }
 BENCHMARK(BM_Quantise)->DenseRange(0, 2)->ArgName("method")->Unit(benchmark::kMillisecond);
 
-// Error diffusion on one thread and on two, the second following the first row by row.
+// Error diffusion on one thread and on two (each row a little behind the one before), on the
+// picture of BM_Quantise; in wall-clock time, as the second thread is not counted otherwise.
 void BM_ErrorDiffusionThreads(benchmark::State& state)
 {
     const LargePicture& picture = Picture();
