@@ -72,6 +72,22 @@ void BM_Quantise(benchmark::State& state)
 }
 BENCHMARK(BM_Quantise)->DenseRange(0, 2)->ArgName("method")->Unit(benchmark::kMillisecond);
 
+// Error diffusion on one thread and on two (each row a little behind the one before), on the
+// picture of BM_Quantise; in wall-clock time, as the second thread is not counted otherwise.
+void BM_ErrorDiffusionThreads(benchmark::State& state)
+{
+    const LargePicture& picture = Picture();
+    std::vector<std::uint8_t> levels(picture.pixelBytes());
+    const ChannelTables tables = IdentityTables();
+    const LevelPass pass{picture.pixels(), picture.rowSize, levels.data(), picture.rowSize,
+                         kLargeSize.width, kLargeSize.height, &tables};
+    for (auto _ : state)
+        ErrorDiffusionRows(pass, static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(levels.data());
+    Report(state);
+}
+BENCHMARK(BM_ErrorDiffusionThreads)->DenseRange(1, 2)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+
 std::vector<std::uint8_t> GreyLevelImage()
 {
     const LargePicture& picture = Picture();

@@ -2,10 +2,13 @@
 #include "imgproc/VectorClones.h"
 
 #include "imaging/ImgError.h"
+#include "platform/RowRanges.h"
+#include "platform/SharedProgress.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <new>
-#include <utility>
 
 namespace vrn {
 namespace {
@@ -89,9 +92,10 @@ inline constexpr StepClasses kStepClasses{};
 
 // The sums the two earlier rows leave on each pixel of the next one. Each pixel gathers what
 // its neighbours scattered, which gives the same integer sums as spreading the errors cell by
-// cell but runs as one vectorisable loop per row, away from the chain of pixel-to-pixel
-// dependencies. `above` and `twoAbove` hold the errors of those rows, interleaved blue,
-// green, red, with the margins; `carried` receives 3 x width sums.
+// cell but runs as one vectorisable loop per stretch of a row, away from the chain of
+// pixel-to-pixel dependencies. `above` and `twoAbove` hold the errors of those rows,
+// interleaved blue, green, red, from two pixels before the stretch (within the margin on the
+// left); `carried` receives `count` sums, 3 per pixel.
 VRN_VECTOR_CLONES void GatherFromEarlierRows(const Error* above, const Error* twoAbove, Error* carried, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
@@ -102,59 +106,200 @@ VRN_VECTOR_CLONES void GatherFromEarlierRows(const Error* above, const Error* tw
     }
 }
 
-}  // namespace
+// A row is worked in stretches of this many pixels: the sums from the earlier rows are
+// gathered for one stretch at a time, and with two threads each stretch finished is published
+// for the thread of the next row.
+constexpr std::int32_t kStretch = 64;
 
-int ErrorDiffusionRows(const LevelPass& pass)
+// The errors of four rows in turn, row y in the place of row y - 4. With two threads a row's
+// errors are written while the other thread may still be on the row before; by the time a
+// thread takes row y, rows y - 3 and y - 2, the last to read row y - 4, are finished.
+constexpr int kErrorRows = 4;
+
+// Two threads share the rows, each taking the next row not yet taken. A pixel depends on the
+// errors of the row before it up to two columns to its right (and on the row before that,
+// which is further on by then), so a thread starts a stretch of its row once the row before
+// has got two pixels past the stretch's end. The progress of the even rows and that of the
+// odd rows are counted apart, in stretches over all rows of their kind: the thread of a row
+// raises its kind's count, the thread of the next row waits on it.
+class Wavefront {
+public:
+    explicit Wavefront(const LevelPass& pass) : pass_(pass), stretchesPerRow_((pass.width + kStretch - 1) / kStretch) {}
+
+    // Whether the counts of a pass stay below the stop mark.
+    static bool Countable(const LevelPass& pass)
+    {
+        const std::uint64_t stretchesPerRow = (static_cast<std::uint64_t>(pass.width) + kStretch - 1) / kStretch;
+        return stretchesPerRow * ((static_cast<std::uint64_t>(pass.height) + 1) / 2) < SharedProgress::kStopped;
+    }
+
+    // The next row for a thread, or the pass's height when none is left for it. When the
+    // threads keep having to sleep for each other, the machine has more work than cores and
+    // one of them keeps losing its core, stopping the other: the helping thread then leaves
+    // the remaining rows to the caller's.
+    std::int32_t takeRow(bool helping)
+    {
+        if (helping && sleeps_.load(std::memory_order_relaxed) >
+                           kSleepsAllowed + nextRow_.load(std::memory_order_relaxed) / kRowsPerAllowedSleep)
+            return pass_.height;
+        const std::int32_t y = nextRow_.fetch_add(1, std::memory_order_relaxed);
+        return y < pass_.height ? y : pass_.height;
+    }
+
+    // Waits until row y - 1 has got two pixels past `end`; `known` is the last count of that
+    // row's kind this thread has seen. False when that row's thread failed.
+    bool awaitRowBefore(std::int32_t y, std::int32_t end, std::uint32_t& known)
+    {
+        const std::uint32_t needed = countAt(y - 1, end + kMargin);
+        if (known >= needed)
+            return true;
+        const SharedProgress::Reached reached = progress_[(y - 1) & 1].waitFor(needed, wakeAt(y - 1, end + kMargin));
+        if (reached.slept)
+            sleeps_.fetch_add(1, std::memory_order_relaxed);
+        known = reached.count;
+        return known != SharedProgress::kStopped;
+    }
+
+    void finished(std::int32_t y, std::int32_t end) { progress_[y & 1].publish(countAt(y, end)); }
+    void failed(std::int32_t y) { progress_[y & 1].stop(); }
+
+private:
+    // The count of row y's kind once the pixels of that row before column `end` are done.
+    std::uint32_t countAt(std::int32_t y, std::int32_t end) const
+    {
+        const std::int32_t stretches = end >= pass_.width ? stretchesPerRow_ : (end + kStretch - 1) / kStretch;
+        return static_cast<std::uint32_t>(y / 2) * static_cast<std::uint32_t>(stretchesPerRow_) +
+               static_cast<std::uint32_t>(stretches);
+    }
+    // When a thread has to sleep for row y to reach `end`, it sleeps until that row is half a
+    // row further (or finished, which its thread gets to on its own): if both threads share one
+    // core meanwhile, each then runs half a row per turn instead of a stretch.
+    std::uint32_t wakeAt(std::int32_t y, std::int32_t end) const
+    {
+        return countAt(y, end >= pass_.width - pass_.width / 2 ? pass_.width : end + pass_.width / 2);
+    }
+
+    const LevelPass& pass_;
+    const std::int32_t stretchesPerRow_;
+    SharedProgress progress_[2];  // of the even rows, of the odd rows
+    std::atomic<std::int32_t> nextRow_{0};
+    std::atomic<std::int32_t> sleeps_{0};  // of both threads
+    // On an otherwise idle machine the threads sleep about once in a few thousand rows; on one
+    // with more work than cores, about every other row.
+    static constexpr std::int32_t kSleepsAllowed = 8, kRowsPerAllowedSleep = 64;
+};
+
+// With two threads one writes a row's levels while the other still reads the pixels of its
+// neighbours. That is safe when every level row lies at the start of its own pixel row (the
+// pipeline's in-place pass), when the pixels come from a reader, or when the areas are apart.
+bool LevelsLeaveOtherRowsAlone(const LevelPass& pass)
 {
-    const std::size_t span = (static_cast<std::size_t>(pass.width) + 2 * kMargin) * 3;
-    const std::size_t count = static_cast<std::size_t>(pass.width) * 3;
-    std::unique_ptr<Error[]> buffer(new (std::nothrow) Error[3 * span]());
-    std::unique_ptr<std::uint8_t[]> rowBuffer(pass.reader ? new (std::nothrow) std::uint8_t[pass.pixelRowSize] : nullptr);
-    if (!buffer || (pass.reader && !rowBuffer))
-        return ERR_MEMORY;
-    Error* above = buffer.get();
-    Error* twoAbove = above + span;
-    Error* carried = twoAbove + span;
+    if (pass.reader || (pass.levels == pass.pixels && pass.levelRowSize == pass.pixelRowSize))
+        return true;
+    const auto pixels = reinterpret_cast<std::uintptr_t>(pass.pixels);
+    const auto levels = reinterpret_cast<std::uintptr_t>(pass.levels);
+    const std::size_t height = static_cast<std::size_t>(pass.height);
+    return levels + pass.levelRowSize * height <= pixels || pixels + pass.pixelRowSize * height <= levels;
+}
+
+// One thread's rows of the pass: all of them in order, or with a `wavefront` the rows it takes
+// there. `errorRows` holds kErrorRows rows of errors with their margins, zero at the start;
+// `rowBuffer` takes a row from the pass's reader.
+int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::uint8_t* rowBuffer,
+                Wavefront* wavefront, bool helping)
+{
+    const auto errorRow = [&](std::int32_t y) { return errorRows + static_cast<std::size_t>((y + kErrorRows) % kErrorRows) * span; };
     // Kept in locals: the level bytes written may alias anything as far as the compiler
     // knows, which would make it fetch everything it reads through a pointer after each one.
     const std::int32_t width = pass.width;
     const ChannelTables* const tables = pass.tables;  // one register for all three
     const KernelQuotients& quotients = Quotients();
     const RedSteps& redSteps = RedStepsOfValues();
+    std::uint32_t known[2] = {0, 0};  // the counts of the even and the odd rows seen last
+    Error carried[3 * kStretch];
 
-    for (std::int32_t y = 0; y < pass.height; ++y) {
-        GatherFromEarlierRows(above, twoAbove, carried, count);
-        // twoAbove has been read for the last time; this row's errors take its place.
-        Error* errors = twoAbove + 3 * kMargin;
-        const std::uint8_t* p = PassPixelRows(pass, y, 1, rowBuffer.get());
-        if (!p)
+    for (std::int32_t y = wavefront ? wavefront->takeRow(helping) : 0; y < pass.height;
+         y = wavefront ? wavefront->takeRow(helping) : y + 1) {
+        const Error* const above = errorRow(y - 1);
+        const Error* const twoAbove = errorRow(y - 2);
+        Error* const errors = errorRow(y) + 3 * kMargin;
+        const std::uint8_t* p = PassPixelRows(pass, y, 1, rowBuffer);
+        if (!p) {
+            if (wavefront)
+                wavefront->failed(y);
             return ERR_FORMAT;
-        std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
+        }
+        std::uint8_t* const level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
         // Errors of the previous two pixels of this row, per channel.
         int last[3] = {0, 0, 0}, beforeLast[3] = {0, 0, 0};
-        for (std::int32_t x = 0; x < width; ++x, p += 3) {
-            const Error* sums = carried + 3 * static_cast<std::size_t>(x);
-            const int blue = tables->blue[p[0]] + quotients.of(sums[0] + 7 * last[0] + 5 * beforeLast[0]);
-            const int green = tables->green[p[1]] + quotients.of(sums[1] + 7 * last[1] + 5 * beforeLast[1]);
-            const int red = tables->red[p[2]] + quotients.of(sums[2] + 7 * last[2] + 5 * beforeLast[2]);
-            const int blueStep = NearestTwoStep(blue), greenStep = NearestTwoStep(green);
-            const int redStep = redSteps.step[red - kLowestValue];
-            beforeLast[0] = last[0];
-            beforeLast[1] = last[1];
-            beforeLast[2] = last[2];
-            // The class colour is the steps' values, so the error needs no table.
-            last[0] = blue - kTwoStepValue * blueStep;
-            last[1] = green - kTwoStepValue * greenStep;
-            last[2] = redSteps.error[red - kLowestValue];
-            Error* cell = errors + 3 * static_cast<std::size_t>(x);
-            cell[0] = static_cast<Error>(last[0]);
-            cell[1] = static_cast<Error>(last[1]);
-            cell[2] = static_cast<Error>(last[2]);
-            level[x] = kStepClasses.classOf[blueStep << 3 | greenStep << 2 | redStep];
+        for (std::int32_t begin = 0; begin < width; begin += kStretch) {
+            const std::int32_t end = width - begin < kStretch ? width : begin + kStretch;
+            if (wavefront && y > 0 && !wavefront->awaitRowBefore(y, end, known[(y - 1) & 1]))
+                return IMG_OK;  // the thread of the row before failed and reports why
+            GatherFromEarlierRows(above + 3 * static_cast<std::size_t>(begin), twoAbove + 3 * static_cast<std::size_t>(begin),
+                                  carried, 3 * static_cast<std::size_t>(end - begin));
+            for (std::int32_t x = begin; x < end; ++x, p += 3) {
+                const Error* sums = carried + 3 * static_cast<std::size_t>(x - begin);
+                const int blue = tables->blue[p[0]] + quotients.of(sums[0] + 7 * last[0] + 5 * beforeLast[0]);
+                const int green = tables->green[p[1]] + quotients.of(sums[1] + 7 * last[1] + 5 * beforeLast[1]);
+                const int red = tables->red[p[2]] + quotients.of(sums[2] + 7 * last[2] + 5 * beforeLast[2]);
+                const int blueStep = NearestTwoStep(blue), greenStep = NearestTwoStep(green);
+                const int redStep = redSteps.step[red - kLowestValue];
+                beforeLast[0] = last[0];
+                beforeLast[1] = last[1];
+                beforeLast[2] = last[2];
+                // The class colour is the steps' values, so the error needs no table.
+                last[0] = blue - kTwoStepValue * blueStep;
+                last[1] = green - kTwoStepValue * greenStep;
+                last[2] = redSteps.error[red - kLowestValue];
+                Error* cell = errors + 3 * static_cast<std::size_t>(x);
+                cell[0] = static_cast<Error>(last[0]);
+                cell[1] = static_cast<Error>(last[1]);
+                cell[2] = static_cast<Error>(last[2]);
+                level[x] = kStepClasses.classOf[blueStep << 3 | greenStep << 2 | redStep];
+            }
+            if (wavefront)
+                wavefront->finished(y, end);
         }
-        std::swap(above, twoAbove);
     }
     return IMG_OK;
+}
+
+// In narrower rows the thread of the next row has so little room behind the other that
+// they wait for each other at nearly every row, for a small and uncertain gain.
+constexpr std::int32_t kWidthWorthTwoThreads = 8 * kStretch;
+
+}  // namespace
+
+int ErrorDiffusionRows(const LevelPass& pass)
+{
+    const bool worthTwo = pass.width >= kWidthWorthTwoThreads &&
+                          WorthASecondThread(pass.pixelRowSize * static_cast<std::size_t>(pass.height));
+    return ErrorDiffusionRows(pass, worthTwo ? 2 : 1);
+}
+
+int ErrorDiffusionRows(const LevelPass& pass, int threads)
+{
+    if (pass.width <= 0 || pass.height <= 0)
+        return IMG_OK;
+    const bool two = threads >= 2 && pass.height >= 2 && Wavefront::Countable(pass) && LevelsLeaveOtherRowsAlone(pass);
+    const int parts = two ? 2 : 1;
+    const std::size_t span = (static_cast<std::size_t>(pass.width) + 2 * kMargin) * 3;
+    std::unique_ptr<Error[]> errorRows(new (std::nothrow) Error[kErrorRows * span]());
+    std::unique_ptr<std::uint8_t[]> rowBuffers(pass.reader ? new (std::nothrow) std::uint8_t[parts * pass.pixelRowSize] : nullptr);
+    if (!errorRows || (pass.reader && !rowBuffers))
+        return ERR_MEMORY;
+    const auto rowBuffer = [&](int part) { return rowBuffers ? rowBuffers.get() + part * pass.pixelRowSize : nullptr; };
+    if (!two)
+        return DiffuseRows(pass, errorRows.get(), span, rowBuffer(0), nullptr, false);
+
+    Wavefront wavefront(pass);
+    int result[2] = {IMG_OK, IMG_OK};
+    RunConcurrentParts(2, [&](int part, int running) {
+        // Without a second thread the caller's takes every row and never waits.
+        result[part] = DiffuseRows(pass, errorRows.get(), span, rowBuffer(part), running == 2 ? &wavefront : nullptr, part == 1);
+    });
+    return result[0] != IMG_OK ? result[0] : result[1];
 }
 
 bool QuantiseErrorDiffusion(const std::uint8_t* source, std::uint8_t* target,

@@ -209,9 +209,16 @@ int QuantiseByStretch(const LevelPass& pass, std::int32_t begin, std::int32_t en
 // ForPixelChunks.
 int GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end);
 int OrderedDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end);
-// Method 2 over the whole picture, row after row: IMG_OK, ERR_MEMORY when its error rows
-// cannot be had, or ERR_FORMAT when the pass's reader fails.
+// Method 2 over the whole picture: IMG_OK, ERR_MEMORY when its error rows cannot be had, or
+// ERR_FORMAT when the pass's reader fails. Each row depends on the one before, so a wide
+// picture runs on two threads, which take the rows in turn, each row a little behind the one
+// before it; the reader is then called from both threads at once, each with a buffer of its
+// own.
 int ErrorDiffusionRows(const LevelPass& pass);
+// The same on `threads` threads (1 or 2) whatever the picture's size, for comparing the two;
+// it takes one when a second cannot be had or the level rows would overwrite another row's
+// pixels.
+int ErrorDiffusionRows(const LevelPass& pass, int threads);
 
 // The steps one by one, with the level image in rows of BitmapRowSize(8, width) bytes.
 // Method 0, in place.

@@ -6,7 +6,9 @@
 #include "imaging/PixelRowReader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace vrn::test {
@@ -70,21 +72,34 @@ struct LevelImage {
     const std::uint8_t* data() const { return bytes.data(); }
 };
 
-// Rows of a picture in memory handed out as a file reader would, failing from row `failFrom` on.
+// Rows of a pass that a reader takes its time over, as a thread that loses its core on a busy
+// machine does.
+struct SlowRows {
+    std::int32_t first = -1, count = 0;
+};
+
+// The pixel rows of a picture in memory handed out as a file reader would: a read that takes
+// in `failingRow` fails, one that takes in a slow row waits a millisecond first.
 class MemoryRowReader final : public PixelRowReader {
 public:
-    explicit MemoryRowReader(const PixelImage& image, std::int32_t failFrom = -1) : image_(image), failFrom_(failFrom) {}
+    explicit MemoryRowReader(const PixelImage& image, std::int32_t failingRow = -1, SlowRows slow = {})
+        : image_(image), failingRow_(failingRow), slow_(slow)
+    {
+    }
     bool read(std::int32_t y, std::int32_t count, std::uint8_t* buffer) const override
     {
-        if (y < 0 || count < 0 || y + count > image_.height || (failFrom_ >= 0 && y + count > failFrom_))
+        if (y < 0 || count < 0 || y + count > image_.height || (failingRow_ >= y && failingRow_ < y + count))
             return false;
+        if (y < slow_.first + slow_.count && y + count > slow_.first)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::copy_n(image_.bytes.begin() + static_cast<std::ptrdiff_t>(y * image_.rowSize), count * image_.rowSize, buffer);
         return true;
     }
 
 private:
     const PixelImage& image_;
-    std::int32_t failFrom_;
+    std::int32_t failingRow_;
+    SlowRows slow_;
 };
 
 }  // namespace vrn::test

@@ -262,7 +262,7 @@ TEST(Quantise, PassesReadingTheirRowsMatchPassesInMemoryAndReportFailedReads)
             const MemoryRowReader reader(image);
             ASSERT_EQ(rows({nullptr, image.rowSize, read.data(), levelRowSize, w, h, &tables, &reader}, 3, h), IMG_OK);
             EXPECT_TRUE(std::equal(inMemory.begin() + 3 * levelRowSize, inMemory.end(), read.begin() + 3 * levelRowSize));
-            const MemoryRowReader failing(image, h - 1);
+            const MemoryRowReader failing(image, h - 1);  // the last chunk fails
             EXPECT_EQ(rows({nullptr, image.rowSize, read.data(), levelRowSize, w, h, &tables, &failing}, 0, h), ERR_FORMAT);
         }
 
