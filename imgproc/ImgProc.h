@@ -162,9 +162,12 @@ int ForPixelChunks(const std::uint8_t* pixels, const PixelRowReader* reader, std
         return IMG_OK;
     }
     const auto chunkRows = static_cast<std::int32_t>(rowSize >= kReadChunkBytes ? 1 : kReadChunkBytes / rowSize);
-    std::vector<std::uint8_t> buffer;
+    // A pass calls this for many pieces of its rows; each thread keeps its buffer, so that the
+    // pieces do not fetch fresh memory over and over.
+    thread_local std::vector<std::uint8_t> buffer;
     try {
-        buffer.resize(static_cast<std::size_t>(chunkRows) * rowSize);
+        if (buffer.size() < static_cast<std::size_t>(chunkRows) * rowSize)
+            buffer.resize(static_cast<std::size_t>(chunkRows) * rowSize);
     } catch (const std::bad_alloc&) {
         return ERR_MEMORY;
     }
@@ -174,6 +177,8 @@ int ForPixelChunks(const std::uint8_t* pixels, const PixelRowReader* reader, std
             return ERR_FORMAT;
         visit(y, count, buffer.data());
     }
+    if (buffer.size() > 4 * kReadChunkBytes)  // rows wider than a chunk: not kept
+        std::vector<std::uint8_t>().swap(buffer);
     return IMG_OK;
 }
 

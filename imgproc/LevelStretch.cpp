@@ -84,13 +84,15 @@ int FindChannelRanges(const std::uint8_t* pixels, const PixelRowReader* reader, 
     ChannelRanges parts[kMaxRowRangeParts];
     int codes[kMaxRowRangeParts] = {};
     ForRowRanges(height, rowSize, [&](int part, std::int32_t begin, std::int32_t end) {
-        codes[part] = ForPixelChunks(pixels, reader, rowSize, begin, end,
+        const int code = ForPixelChunks(pixels, reader, rowSize, begin, end,
                                      [&](std::int32_t, std::int32_t count, const std::uint8_t* rows) {
             const ChannelRanges chunk = RangesOfRows(rows, width, rowSize, 0, count);
             Widen(parts[part].blue, chunk.blue);
             Widen(parts[part].green, chunk.green);
             Widen(parts[part].red, chunk.red);
         });
+        if (code != IMG_OK)
+            codes[part] = code;
     });
     ranges = parts[0];
     for (int part = 1; part < kMaxRowRangeParts; ++part) {

@@ -90,7 +90,9 @@ int QuantisePass(const LevelPass& pass, std::int32_t method)
         return ErrorDiffusionRows(pass);
     int codes[kMaxRowRangeParts] = {};
     ForRowRanges(pass.height, pass.pixelRowSize, [&](int part, std::int32_t begin, std::int32_t end) {
-        codes[part] = method == 0 ? GreyLevelRows(pass, begin, end) : OrderedDitherRows(pass, begin, end);
+        const int code = method == 0 ? GreyLevelRows(pass, begin, end) : OrderedDitherRows(pass, begin, end);
+        if (code != IMG_OK)
+            codes[part] = code;
     });
     for (const int code : codes)
         if (code != IMG_OK)

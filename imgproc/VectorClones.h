@@ -6,6 +6,7 @@
 
 // VRN_NO_VECTOR_CLONES builds the baseline alone, to test it on a processor that has AVX2.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && \
+    !defined(__SANITIZE_THREAD__) && \
     !defined(VRN_NO_VECTOR_CLONES)
 #define VRN_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else

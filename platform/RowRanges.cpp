@@ -1,20 +1,142 @@
 #include "platform/RowRanges.h"
 
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
 #include <system_error>
 #include <thread>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace vrn {
 namespace {
 
-// Starting and joining a thread costs some tens of microseconds; below about a quarter of a
-// megabyte a pass is over before the second thread would have started.
+// Below about a quarter of a megabyte a pass is over before a second thread would have
+// joined in.
 constexpr std::size_t kWorthASecondThread = std::size_t{256} << 10;
+
+// A pass's rows are handed out in about this many pieces, so that a second thread that joins
+// late finds work left, and both end together.
+constexpr std::int32_t kPiecesPerPass = 32;
+
+// How long the second thread stays awake after a pass, waiting for the next one.
+constexpr auto kAwakeAfterPass = std::chrono::milliseconds(3);
 
 bool secondCoreAvailable()
 {
     static const bool available = std::thread::hardware_concurrency() >= 2;
     return available;
 }
+
+void Pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#endif
+}
+
+// The system's second thread, started on first use and kept for the life of the process. A
+// thread started for every pass would cost little in itself, but an idle core takes a
+// millisecond or more to wake up on a virtual machine, and a conversion runs several passes of
+// a few milliseconds each one after the other: the thread stays awake for a moment after each
+// pass, so that the next finds it ready, and sleeps when nothing follows.
+class SecondThread {
+public:
+    // Null on a machine with one core, or when no thread can be started.
+    static SecondThread* instance()
+    {
+        static std::once_flag once;
+        std::call_once(once, [] {
+            pthread_atfork(nullptr, nullptr, [] { instance_.store(nullptr); });  // a child has no such thread
+        });
+        SecondThread* thread = instance_.load(std::memory_order_acquire);
+        if (thread || !secondCoreAvailable())
+            return thread;
+        static std::mutex starting;
+        const std::lock_guard<std::mutex> lock(starting);
+        thread = instance_.load(std::memory_order_acquire);
+        if (!thread) {
+            // Never destroyed: the thread may still be waiting for work when the process ends.
+            thread = new SecondThread;
+            try {
+                std::thread(&SecondThread::loop, thread).detach();
+            } catch (const std::system_error&) {
+                delete thread;
+                return nullptr;
+            }
+            instance_.store(thread, std::memory_order_release);
+        }
+        return thread;
+    }
+
+    // Offers `job` to the thread; false when another caller's job has it.
+    bool offer(const std::function<void()>& job)
+    {
+        if (taken_.exchange(true, std::memory_order_acquire))
+            return false;
+        job_ = &job;
+        state_.store(kOffered, std::memory_order_release);
+        state_.notify_one();
+        return true;
+    }
+
+    // Once the caller's own share is done: a job the thread has not taken up yet is withdrawn,
+    // one it has is waited for.
+    void finish()
+    {
+        std::uint32_t offered = kOffered;
+        if (!state_.compare_exchange_strong(offered, kIdle, std::memory_order_acq_rel)) {
+            for (std::uint32_t state = state_.load(std::memory_order_acquire); state != kDone;
+                 state = state_.load(std::memory_order_acquire)) {
+                state_.wait(state, std::memory_order_acquire);
+            }
+            state_.store(kIdle, std::memory_order_release);
+        }
+        taken_.store(false, std::memory_order_release);
+    }
+
+private:
+    enum : std::uint32_t { kIdle, kOffered, kRunning, kDone };
+
+    void loop()
+    {
+        for (;;) {
+            waitForOffer();
+            std::uint32_t offered = kOffered;
+            if (!state_.compare_exchange_strong(offered, kRunning, std::memory_order_acq_rel))
+                continue;  // withdrawn meanwhile
+            (*job_)();
+            state_.store(kDone, std::memory_order_release);
+            state_.notify_one();
+        }
+    }
+
+    void waitForOffer()
+    {
+        const auto awakeUntil = std::chrono::steady_clock::now() + kAwakeAfterPass;
+        while (std::chrono::steady_clock::now() < awakeUntil) {
+            for (int i = 0; i < 256; ++i) {
+                if (state_.load(std::memory_order_acquire) == kOffered)
+                    return;
+                Pause();
+            }
+        }
+        for (std::uint32_t state = state_.load(std::memory_order_acquire); state != kOffered;
+             state = state_.load(std::memory_order_acquire)) {
+            state_.wait(state, std::memory_order_acquire);
+        }
+    }
+
+    static inline std::atomic<SecondThread*> instance_{nullptr};
+    std::atomic<bool> taken_{false};  // by a caller's job, one at a time (also for a pass within a pass)
+    std::atomic<std::uint32_t> state_{kIdle};
+    const std::function<void()>* job_ = nullptr;
+};
 
 }  // namespace
 
@@ -28,31 +150,45 @@ void ForRowRanges(std::int32_t rows, std::size_t bytesPerRow,
 {
     if (rows <= 0)
         return;
-    const bool split = rows >= 2 && WorthASecondThread(bytesPerRow * static_cast<std::size_t>(rows));
-    RunConcurrentParts(split ? 2 : 1, [&](int part, int parts) {
-        const std::int32_t middle = parts == 2 ? rows / 2 : rows;
-        if (part == 0)
-            work(0, 0, middle);
-        else
-            work(1, middle, rows);
-    });
+    if (rows < 2 || !WorthASecondThread(bytesPerRow * static_cast<std::size_t>(rows))) {
+        work(0, 0, rows);
+        return;
+    }
+    // The caller's thread takes pieces from the first row on, the second thread from the last
+    // row back, until they meet: each works along rows of its own (and pages of its own, which
+    // the system fills in as they are first written), and either takes over what the other has
+    // not reached.
+    const std::int32_t piece = std::max<std::int32_t>(1, rows / kPiecesPerPass);
+    std::mutex taking;
+    std::int32_t front = 0, back = rows;
+    const auto takePieces = [&](int part) {
+        for (;;) {
+            std::int32_t begin, end;
+            {
+                const std::lock_guard<std::mutex> lock(taking);
+                if (front >= back)
+                    return;
+                const std::int32_t size = std::min(piece, back - front);
+                begin = part == 0 ? front : back - size;
+                end = begin + size;
+                (part == 0 ? front : back) = part == 0 ? end : begin;
+            }
+            work(part, begin, end);
+        }
+    };
+    RunConcurrentParts(2, [&](int part, int) { takePieces(part); });
 }
 
 void RunConcurrentParts(int parts, const std::function<void(int part, int parts)>& work)
 {
-    if (parts < 2) {
-        work(0, 1);
-        return;
-    }
-    std::thread second;
-    try {
-        second = std::thread([&work] { work(1, 2); });
-    } catch (const std::system_error&) {
+    SecondThread* second = parts >= 2 ? SecondThread::instance() : nullptr;
+    const std::function<void()> secondPart = [&work] { work(1, 2); };
+    if (!second || !second->offer(secondPart)) {
         work(0, 1);
         return;
     }
     work(0, 2);
-    second.join();
+    second->finish();
 }
 
 }  // namespace vrn

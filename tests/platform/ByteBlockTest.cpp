@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <algorithm>
-#include <mutex>
 #include <vector>
 
 namespace vrn {
@@ -36,31 +38,34 @@ TEST(ByteBlock, ZeroedBlocksOfEverySizeAndTruncation)
     EXPECT_TRUE(ByteBlock::allocate(ByteBlock::kMaxSize + 1).empty());
 }
 
-// Whether the rows run on one thread or two, each row is handed out exactly once, and the
-// parts are numbered in row order.
-TEST(RowRanges, EveryRowOnceWithPartsInRowOrder)
+// Whether the rows run on one thread or two, each row is handed out exactly once and every
+// piece names one of the two parts - also when two callers run passes at the same time, so
+// that one of them finds the second thread taken and works alone, and pass after pass, as a
+// conversion runs them on the thread that stays.
+TEST(RowRanges, EveryRowOnceOnAtMostTwoPartsAlsoForTwoCallersAtOnce)
 {
     const struct { std::int32_t rows; std::size_t bytesPerRow; } cases[] = {
         {1, 1 << 20}, {7, 16}, {1000, 4096}, {2304, 10208}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.rows);
-        std::vector<int> handedOut(static_cast<std::size_t>(c.rows), 0);
-        std::vector<std::pair<int, std::int32_t>> parts;
-        std::mutex lock;
-        ForRowRanges(c.rows, c.bytesPerRow, [&](int part, std::int32_t begin, std::int32_t end) {
-            for (std::int32_t row = begin; row < end; ++row)
-                ++handedOut[static_cast<std::size_t>(row)];
-            const std::lock_guard<std::mutex> guard(lock);
-            parts.emplace_back(part, begin);
-        });
-        EXPECT_TRUE(std::all_of(handedOut.begin(), handedOut.end(), [](int n) { return n == 1; }));
-        std::sort(parts.begin(), parts.end());
-        ASSERT_GE(parts.size(), 1u);
-        EXPECT_LE(parts.size(), static_cast<std::size_t>(kMaxRowRangeParts));
-        EXPECT_EQ(parts.front().second, 0);
-        for (std::size_t i = 1; i < parts.size(); ++i)
-            EXPECT_GT(parts[i].second, parts[i - 1].second);
-    }
+    const auto runPasses = [&](int passes) {
+        for (int pass = 0; pass < passes; ++pass)
+            for (const auto& c : cases) {
+                std::vector<std::atomic<int>> handedOut(static_cast<std::size_t>(c.rows));
+                std::atomic<bool> partsValid{true};
+                ForRowRanges(c.rows, c.bytesPerRow, [&](int part, std::int32_t begin, std::int32_t end) {
+                    if (part < 0 || part >= kMaxRowRangeParts || begin >= end)
+                        partsValid = false;
+                    for (std::int32_t row = begin; row < end; ++row)
+                        ++handedOut[static_cast<std::size_t>(row)];
+                });
+                EXPECT_TRUE(partsValid) << c.rows;
+                EXPECT_TRUE(std::all_of(handedOut.begin(), handedOut.end(), [](const std::atomic<int>& n) { return n == 1; }))
+                    << c.rows;
+            }
+    };
+    runPasses(3);
+    std::thread other([&] { runPasses(20); });
+    runPasses(20);
+    other.join();
 }
 
 }  // namespace
