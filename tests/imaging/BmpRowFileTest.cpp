@@ -57,8 +57,9 @@ TEST(BmpRowFile, OpensOnlyStoredTwentyFourBitPicturesOfTheRequestedSize)
         BmpRowFile file;
         EXPECT_EQ(file.open(WriteScratchFile(c.name, c.bytes).c_str(), c.width, c.height), c.opens) << c.what;
     }
+    const std::filesystem::path scratch = std::filesystem::path(WriteScratchFile("present.bmp", BuildBmp(FourRows()))).parent_path();
     BmpRowFile missing;
-    EXPECT_FALSE(missing.open((std::filesystem::temp_directory_path() / "no-such-picture.bmp").c_str(), 3, 4));
+    EXPECT_FALSE(missing.open((scratch / "missing.bmp").c_str(), 3, 4));
 }
 
 TEST(BmpRowFile, ReadsStoredRowsAndFailsOnceTheFileIsCutShort)
