@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -32,59 +33,64 @@ std::optional<std::int32_t> PlainNumber(std::string_view text)
     return value;
 }
 
+// Three plain numbers separated by commas.
+std::optional<std::array<std::int32_t, 3>> PlainLevels(std::string_view text)
+{
+    std::array<std::int32_t, 3> levels{};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const std::size_t comma = i + 1 < levels.size() ? text.find(',') : text.size();
+        if (comma == std::string_view::npos)
+            return std::nullopt;
+        const auto level = PlainNumber(text.substr(0, comma));
+        if (!level)
+            return std::nullopt;
+        levels[i] = *level;
+        text.remove_prefix(std::min(text.size(), comma + 1));
+    }
+    return levels;
+}
+
 struct QuickOptions {
     const char* source = nullptr;
     const char* output = nullptr;
     std::optional<std::int32_t> width, height, inks, method;
-    std::array<std::int32_t, 3> levels{3, 3, 3};
+    std::optional<std::array<std::int32_t, 3>> levels;
 };
 
-// One option's value into `options`; false for anything not understood here.
-bool TakeOption(std::string_view name, std::string_view value, QuickOptions& options, const char* valueText)
+// One option's value into `options`; false for anything not understood here, or given twice.
+bool TakeOption(std::string_view name, const char* value, QuickOptions& options)
 {
-    const auto once = [](auto& field, auto parsed) {
+    const std::string_view text = value;
+    const auto once = [](auto& field, const auto& parsed) {
         if (field || !parsed)
             return false;
         field = parsed;
         return true;
     };
     if (name == "o" || name == "output") {
-        if (options.output || value.empty())
+        if (options.output || text.empty())
             return false;
-        options.output = valueText;
+        options.output = value;
         return true;
     }
     if (name == "width")
-        return once(options.width, PlainNumber(value));
+        return once(options.width, PlainNumber(text));
     if (name == "height")
-        return once(options.height, PlainNumber(value));
+        return once(options.height, PlainNumber(text));
     if (name == "method")
-        return once(options.method, PlainNumber(value));
+        return once(options.method, PlainNumber(text));
     if (name == "inks")
-        return (value == "1" || value == "2") && once(options.inks, PlainNumber(value));
-    if (name == "levels") {
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < 3; ++i) {
-            const std::size_t comma = i < 2 ? value.find(',', start) : value.size();
-            if (comma == std::string_view::npos)
-                return false;
-            const auto level = PlainNumber(value.substr(start, comma - start));
-            if (!level)
-                return false;
-            options.levels[i] = *level;
-            start = comma + 1;
-        }
-        return true;
-    }
+        return (text == "1" || text == "2") && once(options.inks, PlainNumber(text));
+    if (name == "levels")
+        return once(options.levels, PlainLevels(text));
     return false;
 }
 
 // The words after "convert": "-o OUT", "--NAME VALUE" or "--NAME=VALUE" for the options above,
-// and one SOURCE. Nothing else, and nothing twice.
+// and one SOURCE. Nothing else.
 std::optional<QuickOptions> ReadQuickOptions(int argc, char** argv)
 {
     QuickOptions options;
-    bool levelsGiven = false;
     for (int i = 2; i < argc; ++i) {
         const std::string_view word = argv[i];
         if (word.empty())
@@ -113,12 +119,7 @@ std::optional<QuickOptions> ReadQuickOptions(int argc, char** argv)
                 return std::nullopt;
             value = argv[++i];
         }
-        if (name == "levels") {
-            if (levelsGiven)
-                return std::nullopt;
-            levelsGiven = true;
-        }
-        if (!TakeOption(name, value, options, value))
+        if (!TakeOption(name, value, options))
             return std::nullopt;
     }
     if (!options.source || !options.output)
@@ -158,9 +159,10 @@ std::optional<int> RunQuickConvert(int argc, char** argv)
     params.depth = params.inkCount == 1 ? 2 : 256;
     params.colours = colours.data();
     params.method = options->method.value_or(0);
-    params.redLevel = options->levels[0];
-    params.greenLevel = options->levels[1];
-    params.blueLevel = options->levels[2];
+    const std::array<std::int32_t, 3> levels = options->levels.value_or(std::array<std::int32_t, 3>{3, 3, 3});
+    params.redLevel = levels[0];
+    params.greenLevel = levels[1];
+    params.blueLevel = levels[2];
     for (int i = 0; i < kLevelSliderCount; ++i)
         params.levelTable[i] = kDefaultLevelTable[i];
     params.attachMode = 0;
