@@ -417,6 +417,18 @@ bool SerialPort::IsReady()
     return (status & (TIOCM_DSR | TIOCM_CD)) != 0;
 }
 
+// The line takes a short document into its buffer whole even when the printer has just gone
+// away (switched off mid-job, or the other end of a pseudo-terminal closed); the hang-up shows
+// within a moment. A printer that is there never hangs up, and the queue of a pseudo-terminal
+// says nothing about what the other end has taken, so the moment is always waited for.
+bool SerialPort::EndDocument()
+{
+    constexpr int kHangUpMs = 100;
+    pollfd p{fd_, 0, 0};
+    const int ready = ::poll(&p, 1, kHangUpMs);
+    return fd_ >= 0 && !(ready == 1 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)));
+}
+
 int SerialPort::Reset()
 {
     const bool firstLevel = dtrLevel == 0;

@@ -103,6 +103,7 @@ class SerialPort : public PrinterPort {
 public:
     explicit SerialPort(std::string name = "COM1:");
     bool Open() override;
+    bool EndDocument() override;
     bool IsReady() override;
     int Reset() override;
 
