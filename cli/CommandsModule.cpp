@@ -6,15 +6,11 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
 #include <optional>
-#include <string>
-#include <system_error>
 
 namespace vrn::cli {
 namespace {
 
-namespace fs = std::filesystem;
 
 struct LoadedModule {
     StartGuiApplicationFunction startGuiApplication = nullptr;
@@ -30,34 +26,29 @@ void ShowLoadFailure(const QString& text)
     ShowMessageText(message);
 }
 
-// A module that is there but does not load (a library of its own missing) is reported as such,
-// not passed over for the next place.
 std::optional<LoadedModule> LoadModule()
 {
-    for (const fs::path& place : ModulePlaces(VRNL_COMMANDS_MODULE)) {
-        std::error_code error;
-        if (!fs::is_regular_file(place, error))
-            continue;
-        void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            ShowLoadFailure(
-                Vrnl::tr("cannot load the printer and logo commands: %1").arg(QString::fromLocal8Bit(dlerror())));
-            return std::nullopt;
-        }
-        LoadedModule module;
-        module.startGuiApplication =
-            reinterpret_cast<StartGuiApplicationFunction>(dlsym(handle, kStartGuiApplicationSymbol));
-        module.runCommand = reinterpret_cast<RunModuleCommandFunction>(dlsym(handle, kRunModuleCommandSymbol));
-        if (!module.startGuiApplication || !module.runCommand) {
-            ShowLoadFailure(Vrnl::tr("the printer and logo commands in %1 do not belong to this vrnl")
-                                .arg(QString::fromStdString(place.string())));
-            return std::nullopt;
-        }
-        return module;
+    const OpenedModule opened = OpenModule(VRNL_COMMANDS_MODULE);
+    if (opened.place.empty()) {
+        ShowLoadFailure(Vrnl::tr("the printer and logo commands (%1) are not installed beside vrnl")
+                            .arg(QLatin1String(VRNL_COMMANDS_MODULE)));
+        return std::nullopt;
     }
-    ShowLoadFailure(Vrnl::tr("the printer and logo commands (%1) are not installed beside vrnl")
-                        .arg(QLatin1String(VRNL_COMMANDS_MODULE)));
-    return std::nullopt;
+    if (!opened.handle) {
+        ShowLoadFailure(Vrnl::tr("cannot load the printer and logo commands: %1")
+                            .arg(QString::fromLocal8Bit(opened.loadError.c_str())));
+        return std::nullopt;
+    }
+    LoadedModule module;
+    module.startGuiApplication =
+        reinterpret_cast<StartGuiApplicationFunction>(dlsym(opened.handle, kStartGuiApplicationSymbol));
+    module.runCommand = reinterpret_cast<RunModuleCommandFunction>(dlsym(opened.handle, kRunModuleCommandSymbol));
+    if (!module.startGuiApplication || !module.runCommand) {
+        ShowLoadFailure(Vrnl::tr("the printer and logo commands in %1 do not belong to this vrnl")
+                            .arg(QString::fromStdString(opened.place.string())));
+        return std::nullopt;
+    }
+    return module;
 }
 
 // Loaded once and kept for the life of the process: its objects (the GUI application among

@@ -9,15 +9,10 @@
 #include "cli/Options.h"
 #include "cli/SourceSize.h"
 
-#include "imaging/Bitmap.h"
-#include "imaging/BmpConvert.h"
-#include "imaging/ImgError.h"
-#include "imaging/ImgFile.h"
 #include "imgproc/vrnlogo.h"
 
 #include <QCommandLineParser>
 
-#include <cstdio>
 
 namespace vrn::cli {
 namespace {

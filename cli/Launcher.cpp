@@ -8,8 +8,6 @@
 #include <dlfcn.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -17,22 +15,18 @@ namespace {
 // any translation is loaded, so the words are English.
 vrn::cli::ProgramMainFunction LoadProgram()
 {
-    namespace fs = std::filesystem;
-    for (const fs::path& place : vrn::cli::ModulePlaces(VRNL_MAIN_MODULE)) {
-        std::error_code error;
-        if (!fs::is_regular_file(place, error))
-            continue;
-        void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            std::fprintf(stderr, "vrnl: cannot load %s: %s\n", place.c_str(), dlerror());
-            return nullptr;
-        }
-        if (auto* entry = reinterpret_cast<vrn::cli::ProgramMainFunction>(dlsym(handle, vrn::cli::kProgramMainSymbol)))
-            return entry;
-        std::fprintf(stderr, "vrnl: %s does not belong to this vrnl\n", place.c_str());
+    const vrn::cli::OpenedModule opened = vrn::cli::OpenModule(VRNL_MAIN_MODULE);
+    if (opened.place.empty()) {
+        std::fprintf(stderr, "vrnl: its program part (%s) is not installed beside it\n", VRNL_MAIN_MODULE);
         return nullptr;
     }
-    std::fprintf(stderr, "vrnl: its program part (%s) is not installed beside it\n", VRNL_MAIN_MODULE);
+    if (!opened.handle) {
+        std::fprintf(stderr, "vrnl: cannot load %s: %s\n", opened.place.c_str(), opened.loadError.c_str());
+        return nullptr;
+    }
+    if (auto* entry = reinterpret_cast<vrn::cli::ProgramMainFunction>(dlsym(opened.handle, vrn::cli::kProgramMainSymbol)))
+        return entry;
+    std::fprintf(stderr, "vrnl: %s does not belong to this vrnl\n", opened.place.c_str());
     return nullptr;
 }
 
