@@ -147,6 +147,11 @@ inline const std::uint8_t* PassPixelRows(const LevelPass& pass, std::int32_t y, 
 // second-level cache.
 constexpr std::size_t kReadChunkBytes = std::size_t{256} << 10;
 
+// The calling thread's buffer for reading rows, at least `bytes` long, or null when memory
+// fails. A pass reads many pieces of its rows; each thread keeps its buffer for the next ones,
+// so that the pieces do not fetch fresh memory over and over.
+std::uint8_t* ReadChunkBuffer(std::size_t bytes);
+
 // Rows [begin, end) of pixel rows `rowSize` bytes apart, chunk by chunk: visit(y, count, rows)
 // with `rows` pointing at row y. Rows in memory come as one chunk; a reader's rows are read
 // into a buffer of about kReadChunkBytes. IMG_OK, ERR_MEMORY without a buffer, or ERR_FORMAT
@@ -162,23 +167,15 @@ int ForPixelChunks(const std::uint8_t* pixels, const PixelRowReader* reader, std
         return IMG_OK;
     }
     const auto chunkRows = static_cast<std::int32_t>(rowSize >= kReadChunkBytes ? 1 : kReadChunkBytes / rowSize);
-    // A pass calls this for many pieces of its rows; each thread keeps its buffer, so that the
-    // pieces do not fetch fresh memory over and over.
-    thread_local std::vector<std::uint8_t> buffer;
-    try {
-        if (buffer.size() < static_cast<std::size_t>(chunkRows) * rowSize)
-            buffer.resize(static_cast<std::size_t>(chunkRows) * rowSize);
-    } catch (const std::bad_alloc&) {
+    std::uint8_t* buffer = ReadChunkBuffer(static_cast<std::size_t>(chunkRows) * rowSize);
+    if (!buffer)
         return ERR_MEMORY;
-    }
     for (std::int32_t y = begin; y < end; y += chunkRows) {
         const std::int32_t count = end - y < chunkRows ? end - y : chunkRows;
-        if (!reader->read(y, count, buffer.data()))
+        if (!reader->read(y, count, buffer))
             return ERR_FORMAT;
-        visit(y, count, buffer.data());
+        visit(y, count, buffer);
     }
-    if (buffer.size() > 4 * kReadChunkBytes)  // rows wider than a chunk: not kept
-        std::vector<std::uint8_t>().swap(buffer);
     return IMG_OK;
 }
 
