@@ -64,11 +64,13 @@ constexpr int kLowestValue = -kLargestError, kHighestValue = 255 + kLargestError
 struct RedSteps {
     std::uint8_t step[kHighestValue - kLowestValue + 1];
     std::int8_t error[kHighestValue - kLowestValue + 1];
+    std::int16_t sevenErrors[kHighestValue - kLowestValue + 1];  // 7 x error, what the next pixel takes
     RedSteps()
     {
         for (int v = kLowestValue; v <= kHighestValue; ++v) {
             step[v - kLowestValue] = static_cast<std::uint8_t>(NearestRedStep(v));
             error[v - kLowestValue] = static_cast<std::int8_t>(v - kRedStepValue * NearestRedStep(v));
+            sevenErrors[v - kLowestValue] = static_cast<std::int16_t>(7 * error[v - kLowestValue]);
         }
     }
 };
@@ -230,8 +232,10 @@ int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::
             return ERR_FORMAT;
         }
         std::uint8_t* const level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
-        // Errors of the previous two pixels of this row, per channel.
-        int last[3] = {0, 0, 0}, beforeLast[3] = {0, 0, 0};
+        // Errors of the previous two pixels of this row, per channel, and 7 times the last one:
+        // the sum of the next pixel waits for that product, which is shorter to get along
+        // with the error than from it.
+        int last[3] = {0, 0, 0}, beforeLast[3] = {0, 0, 0}, sevenLast[3] = {0, 0, 0};
         for (std::int32_t begin = 0; begin < width; begin += kStretch) {
             const std::int32_t end = width - begin < kStretch ? width : begin + kStretch;
             if (wavefront && y > 0 && !wavefront->awaitRowBefore(y, end, known[(y - 1) & 1]))
@@ -240,9 +244,9 @@ int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::
                                   carried, 3 * static_cast<std::size_t>(end - begin));
             for (std::int32_t x = begin; x < end; ++x, p += 3) {
                 const Error* sums = carried + 3 * static_cast<std::size_t>(x - begin);
-                const int blue = tables->blue[p[0]] + quotients.of(sums[0] + 7 * last[0] + 5 * beforeLast[0]);
-                const int green = tables->green[p[1]] + quotients.of(sums[1] + 7 * last[1] + 5 * beforeLast[1]);
-                const int red = tables->red[p[2]] + quotients.of(sums[2] + 7 * last[2] + 5 * beforeLast[2]);
+                const int blue = tables->blue[p[0]] + quotients.of(sums[0] + 5 * beforeLast[0] + sevenLast[0]);
+                const int green = tables->green[p[1]] + quotients.of(sums[1] + 5 * beforeLast[1] + sevenLast[1]);
+                const int red = tables->red[p[2]] + quotients.of(sums[2] + 5 * beforeLast[2] + sevenLast[2]);
                 const int blueStep = NearestTwoStep(blue), greenStep = NearestTwoStep(green);
                 const int redStep = redSteps.step[red - kLowestValue];
                 beforeLast[0] = last[0];
@@ -252,6 +256,9 @@ int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::
                 last[0] = blue - kTwoStepValue * blueStep;
                 last[1] = green - kTwoStepValue * greenStep;
                 last[2] = redSteps.error[red - kLowestValue];
+                sevenLast[0] = 7 * blue - 7 * kTwoStepValue * blueStep;
+                sevenLast[1] = 7 * green - 7 * kTwoStepValue * greenStep;
+                sevenLast[2] = redSteps.sevenErrors[red - kLowestValue];
                 Error* cell = errors + 3 * static_cast<std::size_t>(x);
                 cell[0] = static_cast<Error>(last[0]);
                 cell[1] = static_cast<Error>(last[1]);
