@@ -6,6 +6,7 @@
 #include "platform/SharedProgress.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -23,8 +24,6 @@ constexpr int kMargin = 2;  // columns on either side of the picture whose error
 // 0/85/170/255, so the nearest class is the nearest value per channel. For integer values
 // no channel has a tie, so this is the same choice as the full search with "lowest class
 // wins" on equal distance.
-// Blue and green compile to conditional moves; red, with three bounds, would become
-// branches and takes a table instead (below).
 int NearestTwoStep(int v) { return v >= 128 ? 1 : 0; }
 int NearestRedStep(int v) { return (v > 42 ? 1 : 0) + (v > 127 ? 1 : 0) + (v > 212 ? 1 : 0); }
 constexpr int kTwoStepValue = 255;
@@ -48,36 +47,12 @@ struct KernelQuotients {
         for (int sum = -kLargestSum; sum <= kLargestSum; ++sum)
             quotient[sum + kLargestSum] = static_cast<std::int8_t>(sum / kKernelSum);
     }
-    int of(int sum) const { return quotient[sum + kLargestSum]; }
+    std::ptrdiff_t of(std::ptrdiff_t sum) const { return quotient[sum + kLargestSum]; }
 };
 
 const KernelQuotients& Quotients()
 {
     static const KernelQuotients table;
-    return table;
-}
-
-// The red step of every value a pixel can reach (its channel plus what it received), with its
-// error. Counted with comparisons the compiler turns the choice into branches, which a
-// picture's changing reds mispredict; a lookup is the same choice without them.
-constexpr int kLowestValue = -kLargestError, kHighestValue = 255 + kLargestError;
-struct RedSteps {
-    std::uint8_t step[kHighestValue - kLowestValue + 1];
-    std::int8_t error[kHighestValue - kLowestValue + 1];
-    std::int16_t sevenErrors[kHighestValue - kLowestValue + 1];  // 7 x error, what the next pixel takes
-    RedSteps()
-    {
-        for (int v = kLowestValue; v <= kHighestValue; ++v) {
-            step[v - kLowestValue] = static_cast<std::uint8_t>(NearestRedStep(v));
-            error[v - kLowestValue] = static_cast<std::int8_t>(v - kRedStepValue * NearestRedStep(v));
-            sevenErrors[v - kLowestValue] = static_cast<std::int16_t>(7 * error[v - kLowestValue]);
-        }
-    }
-};
-
-const RedSteps& RedStepsOfValues()
-{
-    static const RedSteps table;
     return table;
 }
 
@@ -92,13 +67,50 @@ struct StepClasses {
 };
 inline constexpr StepClasses kStepClasses{};
 
+// What becomes of a channel's value (its pixel's channel plus what the pixel received): its
+// step's bits in the class number, its error, and 7 times the error, which is what the next
+// pixel takes. Looked up for every value a pixel can reach: a pixel then costs a few loads
+// instead of comparisons, conditional moves and shifts per channel, which kept the processor
+// from the chain from pixel to pixel, and the red step, with three bounds, takes none of the
+// branches the compiler would make of it, which a picture's changing reds mispredict.
+struct StepOfValue {
+    std::uint8_t bits;
+    std::int8_t error;
+    std::int16_t sevenErrors;
+};
+constexpr int kLowestValue = -kLargestError, kHighestValue = 255 + kLargestError;
+constexpr int kValues = kHighestValue - kLowestValue + 1;
+struct ChannelSteps {
+    StepOfValue blue[kValues], green[kValues], red[kValues];
+    ChannelSteps()
+    {
+        for (int v = kLowestValue; v <= kHighestValue; ++v) {
+            const int two = NearestTwoStep(v), red = NearestRedStep(v);
+            blue[v - kLowestValue] = OfStep(two << 3, v - kTwoStepValue * two);
+            green[v - kLowestValue] = OfStep(two << 2, v - kTwoStepValue * two);
+            this->red[v - kLowestValue] = OfStep(red, v - kRedStepValue * red);
+        }
+    }
+    static StepOfValue OfStep(int bits, int error)
+    {
+        return {static_cast<std::uint8_t>(bits), static_cast<std::int8_t>(error), static_cast<std::int16_t>(7 * error)};
+    }
+};
+
+const ChannelSteps& StepsOfValues()
+{
+    static const ChannelSteps table;
+    return table;
+}
+
 // The sums the two earlier rows leave on each pixel of the next one. Each pixel gathers what
 // its neighbours scattered, which gives the same integer sums as spreading the errors cell by
 // cell but runs as one vectorisable loop per stretch of a row, away from the chain of
 // pixel-to-pixel dependencies. `above` and `twoAbove` hold the errors of those rows,
 // interleaved blue, green, red, from two pixels before the stretch (within the margin on the
 // left); `carried` receives `count` sums, 3 per pixel.
-VRN_VECTOR_CLONES void GatherFromEarlierRows(const Error* above, const Error* twoAbove, Error* carried, std::size_t count)
+VRN_VECTOR_CLONES void GatherFromEarlierRows(const Error* __restrict above, const Error* __restrict twoAbove,
+                                             Error* __restrict carried, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t j = i + 3 * kMargin;  // the same pixel and channel with margins
@@ -216,9 +228,8 @@ int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::
     const std::int32_t width = pass.width;
     const ChannelTables* const tables = pass.tables;  // one register for all three
     const KernelQuotients& quotients = Quotients();
-    const RedSteps& redSteps = RedStepsOfValues();
+    const ChannelSteps& steps = StepsOfValues();
     std::uint32_t known[2] = {0, 0};  // the counts of the even and the odd rows seen last
-    Error carried[3 * kStretch];
 
     for (std::int32_t y = wavefront ? wavefront->takeRow(helping) : 0; y < pass.height;
          y = wavefront ? wavefront->takeRow(helping) : y + 1) {
@@ -232,38 +243,37 @@ int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::
             return ERR_FORMAT;
         }
         std::uint8_t* const level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
-        // Errors of the previous two pixels of this row, per channel, and 7 times the last one:
-        // the sum of the next pixel waits for that product, which is shorter to get along
-        // with the error than from it.
-        int last[3] = {0, 0, 0}, beforeLast[3] = {0, 0, 0}, sevenLast[3] = {0, 0, 0};
+        // Only the chain from pixel to pixel stays in registers: 7 times the error of the pixel
+        // before, per channel, in the width of an address so that no widening of a table index
+        // lies on it. The rest waits in memory, off the chain: the sums from the earlier rows go
+        // into the row's own error cells, each read just before its pixel's error is written
+        // over it, and the error of the pixel before last is read back from its cell (the left
+        // margin's zero at the start of the row). With two threads the other one reads this
+        // row's cells only up to the end of its last stretch finished, and the sums go in past
+        // that point.
+        std::ptrdiff_t sevenLast[3] = {0, 0, 0};
         for (std::int32_t begin = 0; begin < width; begin += kStretch) {
             const std::int32_t end = width - begin < kStretch ? width : begin + kStretch;
             if (wavefront && y > 0 && !wavefront->awaitRowBefore(y, end, known[(y - 1) & 1]))
                 return IMG_OK;  // the thread of the row before failed and reports why
             GatherFromEarlierRows(above + 3 * static_cast<std::size_t>(begin), twoAbove + 3 * static_cast<std::size_t>(begin),
-                                  carried, 3 * static_cast<std::size_t>(end - begin));
+                                  errors + 3 * static_cast<std::size_t>(begin), 3 * static_cast<std::size_t>(end - begin));
             for (std::int32_t x = begin; x < end; ++x, p += 3) {
-                const Error* sums = carried + 3 * static_cast<std::size_t>(x - begin);
-                const int blue = tables->blue[p[0]] + quotients.of(sums[0] + 5 * beforeLast[0] + sevenLast[0]);
-                const int green = tables->green[p[1]] + quotients.of(sums[1] + 5 * beforeLast[1] + sevenLast[1]);
-                const int red = tables->red[p[2]] + quotients.of(sums[2] + 5 * beforeLast[2] + sevenLast[2]);
-                const int blueStep = NearestTwoStep(blue), greenStep = NearestTwoStep(green);
-                const int redStep = redSteps.step[red - kLowestValue];
-                beforeLast[0] = last[0];
-                beforeLast[1] = last[1];
-                beforeLast[2] = last[2];
-                // The class colour is the steps' values, so the error needs no table.
-                last[0] = blue - kTwoStepValue * blueStep;
-                last[1] = green - kTwoStepValue * greenStep;
-                last[2] = redSteps.error[red - kLowestValue];
-                sevenLast[0] = 7 * blue - 7 * kTwoStepValue * blueStep;
-                sevenLast[1] = 7 * green - 7 * kTwoStepValue * greenStep;
-                sevenLast[2] = redSteps.sevenErrors[red - kLowestValue];
                 Error* cell = errors + 3 * static_cast<std::size_t>(x);
-                cell[0] = static_cast<Error>(last[0]);
-                cell[1] = static_cast<Error>(last[1]);
-                cell[2] = static_cast<Error>(last[2]);
-                level[x] = kStepClasses.classOf[blueStep << 3 | greenStep << 2 | redStep];
+                const Error* beforeLast = cell - 2 * 3;  // two pixels back
+                const std::ptrdiff_t blue = tables->blue[p[0]] + quotients.of(cell[0] + 5 * beforeLast[0] + sevenLast[0]);
+                const std::ptrdiff_t green = tables->green[p[1]] + quotients.of(cell[1] + 5 * beforeLast[1] + sevenLast[1]);
+                const std::ptrdiff_t red = tables->red[p[2]] + quotients.of(cell[2] + 5 * beforeLast[2] + sevenLast[2]);
+                const StepOfValue& blueStep = steps.blue[blue - kLowestValue];
+                const StepOfValue& greenStep = steps.green[green - kLowestValue];
+                const StepOfValue& redStep = steps.red[red - kLowestValue];
+                cell[0] = blueStep.error;
+                cell[1] = greenStep.error;
+                cell[2] = redStep.error;
+                sevenLast[0] = blueStep.sevenErrors;
+                sevenLast[1] = greenStep.sevenErrors;
+                sevenLast[2] = redStep.sevenErrors;
+                level[x] = kStepClasses.classOf[blueStep.bits | greenStep.bits | redStep.bits];
             }
             if (wavefront)
                 wavefront->finished(y, end);

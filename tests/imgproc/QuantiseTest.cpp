@@ -204,7 +204,8 @@ std::vector<std::uint8_t> ReferenceErrorDiffusion(const PixelImage& image)
 TEST(ErrorDiffusion, MatchesTheFullClassSearch)
 {
     std::mt19937 random(7);
-    for (const auto& size : {std::pair{37, 23}, std::pair{1, 5}, std::pair{64, 64}}) {
+    // Rows are worked in stretches of 64 pixels; 600 x 150 is large enough for two threads.
+    for (const auto& size : {std::pair{37, 23}, std::pair{1, 5}, std::pair{64, 64}, std::pair{150, 9}, std::pair{600, 150}}) {
         PixelImage image(size.first, size.second);
         for (std::int32_t y = 0; y < image.height; ++y)
             for (std::int32_t x = 0; x < image.width; ++x)
