@@ -108,15 +108,16 @@ const ChannelSteps& StepsOfValues()
 // cell but runs as one vectorisable loop per stretch of a row, away from the chain of
 // pixel-to-pixel dependencies. `above` and `twoAbove` hold the errors of those rows,
 // interleaved blue, green, red, from two pixels before the stretch (within the margin on the
-// left); `carried` receives `count` sums, 3 per pixel.
+// left); `sums` receives `count` sums, 3 per pixel (the caller's own row of error cells, which
+// are no other row's).
 VRN_VECTOR_CLONES void GatherFromEarlierRows(const Error* __restrict above, const Error* __restrict twoAbove,
-                                             Error* __restrict carried, std::size_t count)
+                                             Error* __restrict sums, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t j = i + 3 * kMargin;  // the same pixel and channel with margins
-        carried[i] = static_cast<Error>(3 * above[j - 6] + 5 * above[j - 3] + 7 * above[j] + 5 * above[j + 3] + 3 * above[j + 6] +
-                     twoAbove[j - 6] + 3 * twoAbove[j - 3] + 5 * twoAbove[j] + 3 * twoAbove[j + 3] +
-                     twoAbove[j + 6]);
+        sums[i] = static_cast<Error>(3 * above[j - 6] + 5 * above[j - 3] + 7 * above[j] + 5 * above[j + 3] + 3 * above[j + 6] +
+                                     twoAbove[j - 6] + 3 * twoAbove[j - 3] + 5 * twoAbove[j] + 3 * twoAbove[j + 3] +
+                                     twoAbove[j + 6]);
     }
 }
 
