@@ -223,9 +223,19 @@ bool BlockMapsOf(const std::uint8_t* levels, std::size_t levelRowSize, std::int3
             return true;
         }
         const std::vector<std::uint8_t> thresholds = BlockThresholds(levels, levelRowSize, width, height);
+        // Thousands of blocks share a handful of thresholds: each threshold's map is worked
+        // out once.
+        std::array<LevelMap, 256> mapOf;
+        std::array<bool, 256> known{};
         blocks.maps.resize(thresholds.size());
-        for (std::size_t i = 0; i < thresholds.size(); ++i)
-            ThresholdLevelMap(thresholds[i], colourCount, blocks.maps[i]);
+        for (std::size_t i = 0; i < thresholds.size(); ++i) {
+            const std::uint8_t threshold = thresholds[i];
+            if (!known[threshold]) {
+                ThresholdLevelMap(threshold, colourCount, mapOf[threshold]);
+                known[threshold] = true;
+            }
+            blocks.maps[i] = mapOf[threshold];
+        }
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -102,43 +102,72 @@ struct Neighbourhood {
             differs = true;
         }
     }
+    // The same as considering every value `other` has considered: whether values differ does
+    // not depend on the order they come in.
+    void merge(const Neighbourhood& other)
+    {
+        consider(other.minimum);
+        differs = differs || other.differs;
+    }
 };
 
-// The analyses of the block rows around the one being decided: columns entries each.
-struct BlockRows {
-    const std::uint8_t* previous;
-    const std::uint8_t* current;
-    const std::uint8_t* next;
-    std::int32_t columns;
-};
+// The smallest determined analysis around each block of one block row: the nearest
+// determined block on either side in the row, and every block of the rows below and above
+// between those two (or between the row's ends where there is none). Neighbouring undetermined
+// blocks share the same stretch of the rows below and above, so each stretch is looked at once
+// and a block row costs time in proportion to its width, however few blocks are determined.
+class RowNeighbourhoods {
+public:
+    // `previous`, `current` and `next` hold `columns` analyses each.
+    RowNeighbourhoods(const std::uint8_t* previous, const std::uint8_t* current, const std::uint8_t* next,
+                      std::int32_t columns)
+        : previous_(previous), current_(current), next_(next), columns_(columns),
+          nearestRight_(static_cast<std::size_t>(columns))
+    {
+        std::int32_t nearest = -1;
+        for (std::int32_t j = columns - 1; j >= 0; --j) {
+            nearestRight_[static_cast<std::size_t>(j)] = nearest;
+            if (current[j] != kUndetermined)
+                nearest = j;
+        }
+    }
 
-Neighbourhood NeighbourhoodOf(const BlockRows& analysis, std::int32_t column)
-{
-    const std::uint8_t* current = analysis.current;
-    const std::int32_t columns = analysis.columns;
-    Neighbourhood around;
-    std::int32_t right = columns - 1;
-    for (std::int32_t j = column + 1; j < columns; ++j) {
-        if (current[j] != kUndetermined) {
-            right = j;
-            around.consider(current[j]);
-            break;
+    // Columns are asked for in order, from 0.
+    Neighbourhood of(std::int32_t column)
+    {
+        Neighbourhood around;
+        const std::int32_t nearestRight = nearestRight_[static_cast<std::size_t>(column)];
+        if (nearestRight >= 0)
+            around.consider(current_[nearestRight]);
+        if (nearestLeft_ >= 0)
+            around.consider(current_[nearestLeft_]);
+        const std::int32_t left = std::max(nearestLeft_, 0);
+        const std::int32_t right = nearestRight >= 0 ? nearestRight : columns_ - 1;
+        if (left != stretchLeft_ || right != stretchRight_) {
+            stretch_ = Neighbourhood{};
+            for (std::int32_t j = left; j <= right; ++j) {
+                stretch_.consider(next_[j]);
+                stretch_.consider(previous_[j]);
+            }
+            stretchLeft_ = left;
+            stretchRight_ = right;
         }
+        around.merge(stretch_);
+        if (current_[column] != kUndetermined)
+            nearestLeft_ = column;
+        return around;
     }
-    std::int32_t left = 0;
-    for (std::int32_t j = column - 1; j >= 0; --j) {
-        if (current[j] != kUndetermined) {
-            left = j;
-            around.consider(current[j]);
-            break;
-        }
-    }
-    for (std::int32_t j = left; j <= right; ++j)
-        around.consider(analysis.next[j]);
-    for (std::int32_t j = left; j <= right; ++j)
-        around.consider(analysis.previous[j]);
-    return around;
-}
+
+private:
+    const std::uint8_t* previous_;
+    const std::uint8_t* current_;
+    const std::uint8_t* next_;
+    std::int32_t columns_;
+    std::vector<std::int32_t> nearestRight_;  // per column, -1 for none
+    std::int32_t nearestLeft_ = -1;
+    std::int32_t stretchLeft_ = -1, stretchRight_ = -1;
+    Neighbourhood stretch_;
+};
 
 std::uint8_t ThresholdOf(std::uint8_t own, const Neighbourhood& around, std::uint8_t leftThreshold,
                          std::uint8_t belowThreshold, bool firstColumn)
@@ -295,10 +324,11 @@ std::vector<std::uint8_t> BlockThresholds(const std::uint8_t* levels, std::size_
 
     for (std::int32_t row = 0; row < grid.rows; ++row) {
         const std::uint8_t* current = analysis.data() + static_cast<std::size_t>(row) * columns;
-        const BlockRows rows{row > 0 ? current - columns : undetermined.data(), current,
-                             row + 1 < grid.rows ? current + columns : undetermined.data(), grid.columns};
+        RowNeighbourhoods neighbourhoods(row > 0 ? current - columns : undetermined.data(), current,
+                                         row + 1 < grid.rows ? current + columns : undetermined.data(),
+                                         grid.columns);
         for (std::int32_t column = 0; column < grid.columns; ++column) {
-            const Neighbourhood around = NeighbourhoodOf(rows, column);
+            const Neighbourhood around = neighbourhoods.of(column);
             const std::uint8_t threshold =
                 ThresholdOf(current[column], around, column > 0 ? thresholds[column - 1] : 0,
                             previousThresholds[column], column == 0);

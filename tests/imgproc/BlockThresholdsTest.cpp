@@ -104,3 +104,83 @@ TEST(BlockThresholds, HandlesPicturesWiderThanEightyOneBlocks)
     EXPECT_EQ(thresholds[0], 5);  // every undetermined block sees the 5 to its right
     EXPECT_EQ(thresholds[83], 5);
 }
+
+namespace {
+
+// The neighbourhood rule as plainly as it can be written: for each block, scan out to the
+// nearest determined block on each side, then over the rows below and above between them.
+std::vector<std::uint8_t> PlainThresholds(const std::vector<std::uint8_t>& analysis, int columns, int rows)
+{
+    const auto at = [&](int row, int column) {
+        return row < 0 || row >= rows ? kUndetermined : analysis[row * columns + column];
+    };
+    std::vector<std::uint8_t> result(analysis.size());
+    std::vector<std::uint8_t> below(columns, 8), thresholds(columns, 8);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            std::vector<std::uint8_t> around;
+            int left = 0, right = columns - 1;
+            for (int j = column + 1; j < columns; ++j)
+                if (at(row, j) != kUndetermined) {
+                    right = j;
+                    around.push_back(at(row, j));
+                    break;
+                }
+            for (int j = column - 1; j >= 0; --j)
+                if (at(row, j) != kUndetermined) {
+                    left = j;
+                    around.push_back(at(row, j));
+                    break;
+                }
+            for (int j = left; j <= right; ++j)
+                for (const int r : {row - 1, row + 1})
+                    if (at(r, j) != kUndetermined)
+                        around.push_back(at(r, j));
+            const std::uint8_t own = at(row, column);
+            int threshold;
+            if (around.empty()) {
+                threshold = own != kUndetermined ? own : column == 0 ? below[0] : std::min(thresholds[column - 1], below[column]);
+            } else {
+                const auto [low, high] = std::minmax_element(around.begin(), around.end());
+                if (own == kUndetermined)
+                    threshold = *low + (*low != *high ? 1 : 0);
+                else
+                    threshold = *low < own ? *low + 1 : own;
+            }
+            thresholds[column] = static_cast<std::uint8_t>(std::min(threshold, 10));
+            result[row * columns + column] = thresholds[column];
+        }
+        below = thresholds;
+    }
+    return result;
+}
+
+}  // namespace
+
+// Random grids of blocks whose analyses are known, from nearly all undetermined to nearly all
+// determined: the thresholds follow the plain rule block for block.
+TEST(BlockThresholds, FollowTheNeighbourhoodRuleOnRandomGrids)
+{
+    const struct { std::uint8_t low, high, analysis; } kinds[] = {
+        {2, 6, 5}, {3, 9, 8}, {1, 5, 4}, {0, 15, 10}, {7, 7, kUndetermined}};
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    const struct { int columns, rows; } grids[] = {{1, 5}, {9, 6}, {23, 4}};
+    for (const auto& grid : grids) {
+        for (const unsigned determinedPercent : {3u, 20u, 60u, 95u}) {
+            for (int round = 0; round < 8; ++round) {
+                LevelImage levels(42 * grid.columns, 42 * grid.rows, 7);
+                std::vector<std::uint8_t> analysis;
+                for (int row = 0; row < grid.rows; ++row)
+                    for (int column = 0; column < grid.columns; ++column) {
+                        const auto& kind = next() % 100 < determinedPercent ? kinds[next() % 4] : kinds[4];
+                        levels.splitRect(42 * column, 42 * row, 42, 42, kind.low, kind.high);
+                        analysis.push_back(kind.analysis);
+                    }
+                EXPECT_EQ(BlockThresholds(levels.data(), levels.width, levels.height),
+                          PlainThresholds(analysis, grid.columns, grid.rows))
+                    << grid.columns << "x" << grid.rows << ", " << determinedPercent << "% determined, round " << round;
+            }
+        }
+    }
+}
