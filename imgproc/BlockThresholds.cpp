@@ -254,6 +254,9 @@ VRN_VECTOR_CLONES void CountWholeBlockLevels(const std::uint8_t* levels, std::si
         Bytes32 first, second;
         std::memcpy(&first, row, sizeof first);
         std::memcpy(&second, row + kBlockSize - 32, sizeof second);
+        // The rows of a block are a level row apart, more rows than the processor follows on
+        // its own; without a hint each block waits for memory row by row.
+        __builtin_prefetch(row + 4 * kBlockSize);
         rows[2 * y] = first & lowBits;
         rows[2 * y + 1] = (second & lowBits) | covered;
     }
