@@ -122,8 +122,9 @@ LevelMap WhiteMapOf(const LevelMap& map)
 // sixteen levels at once; a level above 15 takes its low four bits, as a lookup always has.
 // Where the block is no multiple of sixteen wide, its last sixteen levels are mapped once more
 // rather than one by one: `out` is not `levels`, so mapping a level twice gives the same byte.
-VRN_VECTOR_CLONES void MapLevels(const LevelMap& map, const std::uint8_t* levels, std::uint8_t* __restrict out,
-                                 std::int32_t count)
+// Always built into its caller, so that each of the caller's clones has its own.
+[[gnu::always_inline]] inline void MapLevels(const LevelMap& map, const std::uint8_t* levels,
+                                             std::uint8_t* __restrict out, std::int32_t count)
 {
 #if defined(__GNUC__) && !defined(__clang__)
     using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
@@ -145,6 +146,18 @@ VRN_VECTOR_CLONES void MapLevels(const LevelMap& map, const std::uint8_t* levels
 #endif
     for (std::int32_t i = 0; i < count; ++i)
         out[i] = map[levels[i] & 15u];
+}
+
+// One level row through the maps of its blocks. The vector clone is picked by an indirect
+// call, which, made for every block, cost about as much as the mapping itself.
+VRN_VECTOR_CLONES void MapRowLevels(const BlockMaps& blocks, std::int32_t blockRow, const std::uint8_t* levels,
+                                    std::uint8_t* __restrict out)
+{
+    for (std::int32_t column = 0, x = 0; column < blocks.grid.columns; ++column) {
+        const std::int32_t blockWidth = blocks.grid.blockWidth(column);
+        MapLevels(blocks.of(blockRow, column), levels + x, out + x, blockWidth);
+        x += blockWidth;
+    }
 }
 
 // Eight 0/1 bytes as one byte, the first most significant. Multiplying by 2^0 + 2^9 + ... +
@@ -177,15 +190,6 @@ struct PackJob {
 
     std::int32_t blockRowOf(std::int32_t y) const { return std::min(y / kBlockSize, blocks->grid.rows - 1); }
 
-    void mapRow(const std::uint8_t* row, std::int32_t blockRow, std::uint8_t* mapped) const
-    {
-        for (std::int32_t column = 0, x = 0; column < blocks->grid.columns; ++column) {
-            const std::int32_t blockWidth = blocks->grid.blockWidth(column);
-            MapLevels(blocks->of(blockRow, column), row + x, mapped + x, blockWidth);
-            x += blockWidth;
-        }
-    }
-
     void bitRow(std::uint8_t* row, const std::uint8_t* white) const
     {
         const std::int32_t bytes = (width + 7) / 8;
@@ -200,7 +204,7 @@ struct PackJob {
     {
         for (std::int32_t y = begin; y < end; ++y) {
             std::uint8_t* row = levels + static_cast<std::size_t>(y) * levelRowSize;
-            mapRow(row, blockRowOf(y), mapped.data());
+            MapRowLevels(*blocks, blockRowOf(y), row, mapped.data());
             if (oneBit) {
                 bitRow(row, mapped.data());
             } else {
@@ -309,8 +313,8 @@ bool AttachAndPackInPlace(Bitmap& block, std::size_t levelsOffset, std::size_t l
     }
     ForRowRanges(height, levelRowSize, [&](int part, std::int32_t begin, std::int32_t end) { job.run(begin, end, mapped[part]); });
     // Packed rows are never wider than level rows, so in row order each one moves to or
-    // before where it was packed.
-    for (std::int32_t y = 1; y < height; ++y)
+    // before where it was packed; as wide as the level rows, they are already in place.
+    for (std::int32_t y = 1; y < height && rowSize != levelRowSize; ++y)
         std::memmove(levels + static_cast<std::size_t>(y) * rowSize, levels + static_cast<std::size_t>(y) * levelRowSize,
                      static_cast<std::size_t>(rowSize));
 

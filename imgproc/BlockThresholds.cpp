@@ -8,16 +8,6 @@
 
 namespace vrn {
 
-std::int32_t BlockGrid::blockWidth(std::int32_t column) const
-{
-    return column == columns - 1 ? lastColumnWidth : kBlockSize;
-}
-
-std::int32_t BlockGrid::blockHeight(std::int32_t row) const
-{
-    return row == rows - 1 ? lastRowHeight : kBlockSize;
-}
-
 BlockGrid BlockGridOf(std::int32_t width, std::int32_t height)
 {
     BlockGrid grid;

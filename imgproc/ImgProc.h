@@ -263,8 +263,8 @@ constexpr std::int32_t kBlockSize = 42;
 struct BlockGrid {
     std::int32_t columns = 0, rows = 0;
     std::int32_t lastColumnWidth = 0, lastRowHeight = 0;
-    std::int32_t blockWidth(std::int32_t column) const;
-    std::int32_t blockHeight(std::int32_t row) const;
+    std::int32_t blockWidth(std::int32_t column) const { return column == columns - 1 ? lastColumnWidth : kBlockSize; }
+    std::int32_t blockHeight(std::int32_t row) const { return row == rows - 1 ? lastRowHeight : kBlockSize; }
 };
 BlockGrid BlockGridOf(std::int32_t width, std::int32_t height);
 
