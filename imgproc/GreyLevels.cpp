@@ -7,12 +7,18 @@ namespace {
 // 38 x 255 + 75 x 255 + 14 x 255 fits in 16 bits, so the sums run in 16-bit lanes.
 constexpr std::uint16_t kRedWeight = 38, kGreenWeight = 75, kBlueWeight = 14;
 
-VRN_VECTOR_CLONES void PlainLevels(const std::uint8_t* p, std::uint8_t* level, std::int32_t count)
+// A whole row in one call of the vector clone: the clone is picked through an indirect call,
+// which made for every stretch cost a good part of the stretch's own time.
+VRN_VECTOR_CLONES void PlainLevelRow(const std::uint8_t* pixels, std::uint8_t* levels, std::int32_t width)
 {
-    for (std::int32_t x = 0; x < count; ++x, p += 3) {
-        const auto luminance = static_cast<std::uint16_t>(kRedWeight * p[2] + kGreenWeight * p[1] + kBlueWeight * p[0]);
-        level[x] = static_cast<std::uint8_t>(luminance >> 11);
-    }
+    auto plainLevels = [](std::int32_t, const std::uint8_t* p, std::uint8_t* __restrict level, std::int32_t count) {
+        for (std::int32_t x = 0; x < count; ++x, p += 3) {
+            const auto luminance =
+                static_cast<std::uint16_t>(kRedWeight * p[2] + kGreenWeight * p[1] + kBlueWeight * p[0]);
+            level[x] = static_cast<std::uint8_t>(luminance >> 11);
+        }
+    };
+    LevelRowByStretch(0, pixels, levels, width, plainLevels);
 }
 
 // Each channel's table already multiplied by its luminance weight, so a level is three
@@ -40,13 +46,13 @@ int GreyLevelRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
 {
     // Tone level 3 on a picture that already spans every channel's full range leaves the
     // tables as they are; the levels are then plain arithmetic on the bytes.
-    const bool plain = IsIdentity(*pass.tables);
+    if (IsIdentity(*pass.tables))
+        return QuantiseRows(pass, begin, end, [&](std::int32_t, const std::uint8_t* p, std::uint8_t* levels) {
+            PlainLevelRow(p, levels, pass.width);
+        });
     const WeightedTables weighted(*pass.tables);
     return QuantiseByStretch(pass, begin, end, [&](std::int32_t, const std::uint8_t* p, std::uint8_t* levels, std::int32_t count) {
-        if (plain)
-            PlainLevels(p, levels, count);
-        else
-            weighted.levels(p, levels, count);
+        weighted.levels(p, levels, count);
     });
 }
 

@@ -186,24 +186,41 @@ int ForPixelChunks(const std::uint8_t* pixels, const PixelRowReader* reader, std
 // in-place writes. A multiple of 4, so that every stretch starts at dither phase 0.
 constexpr std::int32_t kLevelStretch = 64;
 
-// Rows [begin, end) of `pass`, stretch by stretch: levelsOf(y, pixels, levels, count) writes
-// the levels of `count` pixels of row y into the local buffer `levels`. The result code of
+// Rows [begin, end) of `pass`, row by row: levelsOfRow(y, pixels, levels) writes the levels of
+// row y over the start of its level row (which may be its own pixel row). The result code of
 // ForPixelChunks.
-template <typename StretchLevels>
-int QuantiseByStretch(const LevelPass& pass, std::int32_t begin, std::int32_t end, StretchLevels levelsOf)
+template <typename RowLevels>
+int QuantiseRows(const LevelPass& pass, std::int32_t begin, std::int32_t end, RowLevels levelsOfRow)
 {
     return ForPixelChunks(pass.pixels, pass.reader, pass.pixelRowSize, begin, end,
                           [&](std::int32_t first, std::int32_t count, const std::uint8_t* rows) {
-        std::uint8_t stretch[kLevelStretch];
-        for (std::int32_t y = first; y < first + count; ++y) {
-            const std::uint8_t* p = rows + static_cast<std::size_t>(y - first) * pass.pixelRowSize;
-            std::uint8_t* level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
-            for (std::int32_t x = 0; x < pass.width; x += kLevelStretch) {
-                const std::int32_t n = pass.width - x < kLevelStretch ? pass.width - x : kLevelStretch;
-                levelsOf(y, p + 3 * static_cast<std::size_t>(x), stretch, n);
-                std::memcpy(level + x, stretch, static_cast<std::size_t>(n));
-            }
-        }
+        for (std::int32_t y = first; y < first + count; ++y)
+            levelsOfRow(y, rows + static_cast<std::size_t>(y - first) * pass.pixelRowSize,
+                        pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize);
+    });
+}
+
+// The levels of row y's `width` pixels, stretch by stretch: levelsOf(y, pixels, levels, count)
+// writes the levels of `count` pixels into the local buffer `levels`. Always built into its
+// caller, so that a vector clone calling it runs it as that clone.
+template <typename StretchLevels>
+[[gnu::always_inline]] inline void LevelRowByStretch(std::int32_t y, const std::uint8_t* p, std::uint8_t* level,
+                                                     std::int32_t width, StretchLevels& levelsOf)
+{
+    std::uint8_t stretch[kLevelStretch];
+    for (std::int32_t x = 0; x < width; x += kLevelStretch) {
+        const std::int32_t n = width - x < kLevelStretch ? width - x : kLevelStretch;
+        levelsOf(y, p + 3 * static_cast<std::size_t>(x), stretch, n);
+        std::memcpy(level + x, stretch, static_cast<std::size_t>(n));
+    }
+}
+
+// Rows [begin, end) of `pass`, stretch by stretch (see LevelRowByStretch).
+template <typename StretchLevels>
+int QuantiseByStretch(const LevelPass& pass, std::int32_t begin, std::int32_t end, StretchLevels levelsOf)
+{
+    return QuantiseRows(pass, begin, end, [&](std::int32_t y, const std::uint8_t* p, std::uint8_t* level) {
+        LevelRowByStretch(y, p, level, pass.width, levelsOf);
     });
 }
 

@@ -73,9 +73,10 @@ struct StretchOffsets {
 
 // Classes of a stretch of pixels that no table changes, by arithmetic alone: each pixel's
 // reduced colour coded as blue x 8 + green x 4 + red in 16-bit lanes, then the codes turned into
-// class numbers sixteen at a time by a byte shuffle of the 16-entry table.
-VRN_VECTOR_CLONES void PlainClasses(const std::uint8_t* p, const StretchOffsets& offsets,
-                                    std::uint8_t* __restrict classes, std::int32_t count)
+// class numbers sixteen at a time by a byte shuffle of the 16-entry table. Always built into its
+// caller's vector clones.
+[[gnu::always_inline]] inline void PlainClasses(const std::uint8_t* p, const StretchOffsets& offsets,
+                                                std::uint8_t* __restrict classes, std::int32_t count)
 {
     alignas(16) std::uint8_t codes[kLevelStretch];
     for (std::int32_t i = 0; i < count; ++i) {
@@ -103,11 +104,22 @@ VRN_VECTOR_CLONES void PlainClasses(const std::uint8_t* p, const StretchOffsets&
         classes[i] = kCodedClasses.classOf[codes[i]];
 }
 
+// A whole row in one call of the vector clone: the clone is picked through an indirect call,
+// which made for every stretch cost a good part of the stretch's own time.
+VRN_VECTOR_CLONES void PlainClassRow(std::int32_t y, const std::uint8_t* pixels, const StretchOffsets& offsets,
+                                     std::uint8_t* classes, std::int32_t width)
+{
+    auto plainClasses = [&offsets](std::int32_t, const std::uint8_t* p, std::uint8_t* stretch, std::int32_t count) {
+        PlainClasses(p, offsets, stretch, count);
+    };
+    LevelRowByStretch(y, pixels, classes, width, plainClasses);
+}
+
 int PlainDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
 {
     const StretchOffsets offsets[4] = {StretchOffsets(0), StretchOffsets(1), StretchOffsets(2), StretchOffsets(3)};
-    return QuantiseByStretch(pass, begin, end, [&](std::int32_t y, const std::uint8_t* p, std::uint8_t* classes, std::int32_t count) {
-        PlainClasses(p, offsets[y & 3], classes, count);
+    return QuantiseRows(pass, begin, end, [&](std::int32_t y, const std::uint8_t* p, std::uint8_t* classes) {
+        PlainClassRow(y, p, offsets[y & 3], classes, pass.width);
     });
 }
 
