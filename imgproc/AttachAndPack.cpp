@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -96,6 +97,22 @@ void ThresholdLevelMap(std::uint8_t threshold, std::int64_t colourCount, LevelMa
 {
     for (int v = 0; v < 16; ++v)
         map[v] = AutomaticIndex(v, threshold, colourCount);
+}
+
+// The maps of `count` blocks from their thresholds. Thousands of blocks share a handful of
+// thresholds, so each threshold's map is worked out once.
+void ThresholdLevelMaps(const std::uint8_t* thresholds, std::size_t count, std::int64_t colourCount, LevelMap* maps)
+{
+    std::array<LevelMap, 256> mapOf;
+    std::array<bool, 256> known{};
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t threshold = thresholds[i];
+        if (!known[threshold]) {
+            ThresholdLevelMap(threshold, colourCount, mapOf[threshold]);
+            known[threshold] = true;
+        }
+        maps[i] = mapOf[threshold];
+    }
 }
 
 // Level maps of all blocks: one map per block column and block row (a single map for manual
@@ -215,6 +232,16 @@ struct PackJob {
     }
 };
 
+// Packed rows, each at the start of its level row, moved together into rows `rowSize` apart.
+// Packed rows are never wider than level rows, so in row order each one moves to or before
+// where it was packed; as wide as the level rows, they are already in place.
+void CloseUpPackedRows(std::uint8_t* levels, std::size_t levelRowSize, std::size_t rowSize, std::int32_t height)
+{
+    for (std::int32_t y = 1; y < height && rowSize != levelRowSize; ++y)
+        std::memmove(levels + static_cast<std::size_t>(y) * rowSize, levels + static_cast<std::size_t>(y) * levelRowSize,
+                     rowSize);
+}
+
 bool BlockMapsOf(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t width,
                  std::int32_t height, std::int64_t colourCount, const Palette& palette,
                  const std::uint16_t* levelTable, BlockMaps& blocks)
@@ -227,19 +254,8 @@ bool BlockMapsOf(const std::uint8_t* levels, std::size_t levelRowSize, std::int3
             return true;
         }
         const std::vector<std::uint8_t> thresholds = BlockThresholds(levels, levelRowSize, width, height);
-        // Thousands of blocks share a handful of thresholds: each threshold's map is worked
-        // out once.
-        std::array<LevelMap, 256> mapOf;
-        std::array<bool, 256> known{};
         blocks.maps.resize(thresholds.size());
-        for (std::size_t i = 0; i < thresholds.size(); ++i) {
-            const std::uint8_t threshold = thresholds[i];
-            if (!known[threshold]) {
-                ThresholdLevelMap(threshold, colourCount, mapOf[threshold]);
-                known[threshold] = true;
-            }
-            blocks.maps[i] = mapOf[threshold];
-        }
+        ThresholdLevelMaps(thresholds.data(), thresholds.size(), colourCount, blocks.maps.data());
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -312,11 +328,7 @@ bool AttachAndPackInPlace(Bitmap& block, std::size_t levelsOffset, std::size_t l
         return false;
     }
     ForRowRanges(height, levelRowSize, [&](int part, std::int32_t begin, std::int32_t end) { job.run(begin, end, mapped[part]); });
-    // Packed rows are never wider than level rows, so in row order each one moves to or
-    // before where it was packed; as wide as the level rows, they are already in place.
-    for (std::int32_t y = 1; y < height && rowSize != levelRowSize; ++y)
-        std::memmove(levels + static_cast<std::size_t>(y) * rowSize, levels + static_cast<std::size_t>(y) * levelRowSize,
-                     static_cast<std::size_t>(rowSize));
+    CloseUpPackedRows(levels, levelRowSize, static_cast<std::size_t>(rowSize), height);
 
     // The header goes in front of the packed rows; a block without room for both (a picture a
     // few dots wide, a long colour table) hands its rows to a new one.
@@ -336,6 +348,58 @@ bool AttachAndPackInPlace(Bitmap& block, std::size_t levelsOffset, std::size_t l
                       static_cast<std::uint32_t>(sizeImage));
     block.truncate(total);
     return true;
+}
+
+struct BandPacker::State {
+    Palette palette;
+    BlockMaps band;  // the maps of the block row being packed, on a grid one block row high
+    std::vector<std::uint8_t> mapped;
+};
+
+BandPacker::BandPacker(std::int32_t width, std::int32_t height, std::int64_t colourCount, const std::uint32_t* colours,
+                       const std::uint16_t* levelTable)
+    : width_(width), height_(height), colourCount_(colourCount), grid_(BlockGridOf(width, height)),
+      automatic_(levelTable == nullptr), rowSize_(BitmapRowSize(colourCount == 2 ? 1 : 8, width)),
+      offBits_(kHeaderSize + 4 * static_cast<std::uint64_t>(colourCount)), state_(std::make_unique<State>())
+{
+    State& state = *state_;
+    state.palette = PaletteOf(colourCount, colours);
+    state.band.grid = grid_;
+    state.band.grid.rows = 1;
+    state.band.maps.resize(automatic_ ? static_cast<std::size_t>(grid_.columns) : 1);
+    if (!automatic_) {
+        ManualLevelMap(levelTable, colourCount, state.palette.swapped, state.band.maps[0]);
+        if (colourCount == 2)
+            state.band.maps[0] = WhiteMapOf(state.band.maps[0]);
+    }
+    state.mapped.assign(static_cast<std::size_t>(width) + 8, 0);
+}
+
+BandPacker::~BandPacker() = default;
+
+std::vector<std::uint8_t> BandPacker::header() const
+{
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(offBits_));
+    WriteResultHeader(bytes.data(), width_, height_, colourCount_, state_->palette, static_cast<std::uint32_t>(offBits_),
+                      static_cast<std::uint32_t>(rowSize_ * static_cast<std::uint64_t>(height_)));
+    return bytes;
+}
+
+void BandPacker::pack(std::uint8_t* levels, std::size_t levelRowSize, std::int32_t row, const std::uint8_t* thresholds)
+{
+    State& state = *state_;
+    const bool oneBit = colourCount_ == 2;
+    if (automatic_) {
+        ThresholdLevelMaps(thresholds, state.band.maps.size(), colourCount_, state.band.maps.data());
+        if (oneBit)
+            for (LevelMap& map : state.band.maps)
+                map = WhiteMapOf(map);
+    }
+    const std::int32_t rows = grid_.blockHeight(row);
+    state.band.grid.lastRowHeight = rows;
+    const PackJob job{levels, levelRowSize, static_cast<std::size_t>(rowSize_), width_, oneBit, &state.band};
+    job.run(0, rows, state.mapped);
+    CloseUpPackedRows(levels, levelRowSize, static_cast<std::size_t>(rowSize_), rows);
 }
 
 Bitmap AttachAndPack(std::int32_t width, std::int32_t height, std::int64_t colourCount,

@@ -108,11 +108,11 @@ struct Neighbourhood {
 // and a block row costs time in proportion to its width, however few blocks are determined.
 class RowNeighbourhoods {
 public:
-    // `previous`, `current` and `next` hold `columns` analyses each.
+    // `previous`, `current` and `next` hold `columns` analyses each; `nearestRight` has room
+    // for `columns` entries.
     RowNeighbourhoods(const std::uint8_t* previous, const std::uint8_t* current, const std::uint8_t* next,
-                      std::int32_t columns)
-        : previous_(previous), current_(current), next_(next), columns_(columns),
-          nearestRight_(static_cast<std::size_t>(columns))
+                      std::int32_t columns, std::vector<std::int32_t>& nearestRight)
+        : previous_(previous), current_(current), next_(next), columns_(columns), nearestRight_(nearestRight)
     {
         std::int32_t nearest = -1;
         for (std::int32_t j = columns - 1; j >= 0; --j) {
@@ -153,7 +153,7 @@ private:
     const std::uint8_t* current_;
     const std::uint8_t* next_;
     std::int32_t columns_;
-    std::vector<std::int32_t> nearestRight_;  // per column, -1 for none
+    std::vector<std::int32_t>& nearestRight_;  // per column, -1 for none
     std::int32_t nearestLeft_ = -1;
     std::int32_t stretchLeft_ = -1, stretchRight_ = -1;
     Neighbourhood stretch_;
@@ -185,10 +185,8 @@ std::vector<std::uint8_t> AnalyseAllBlocks(const std::uint8_t* levels, std::size
     std::vector<std::uint8_t> analysis(columns * static_cast<std::size_t>(grid.rows));
     ForRowRanges(grid.rows, levelRowSize * kBlockSize, [&](int, std::int32_t begin, std::int32_t end) {
         for (std::int32_t row = begin; row < end; ++row)
-            for (std::int32_t column = 0; column < grid.columns; ++column)
-                analysis[static_cast<std::size_t>(row) * columns + column] =
-                    AnalyseBlock(levels, levelRowSize, column * kBlockSize, row * kBlockSize,
-                                 grid.blockWidth(column), grid.blockHeight(row));
+            AnalyseBlockRow(levels + static_cast<std::size_t>(row) * kBlockSize * levelRowSize, levelRowSize, grid,
+                            row, analysis.data() + static_cast<std::size_t>(row) * columns);
     });
     return analysis;
 }
@@ -303,32 +301,51 @@ std::vector<std::uint8_t> BlockThresholds(const std::uint8_t* levels, std::int32
     return BlockThresholds(levels, BitmapRowSize(8, width), width, height);
 }
 
+void AnalyseBlockRow(const std::uint8_t* levels, std::size_t levelRowSize, const BlockGrid& grid, std::int32_t row,
+                     std::uint8_t* analysis)
+{
+    for (std::int32_t column = 0; column < grid.columns; ++column)
+        analysis[column] = AnalyseBlock(levels, levelRowSize, column * kBlockSize, 0, grid.blockWidth(column),
+                                        grid.blockHeight(row));
+}
+
+BlockRowThresholds::BlockRowThresholds(std::int32_t columns)
+    : undetermined_(static_cast<std::size_t>(columns), kUndetermined),
+      below_(static_cast<std::size_t>(columns), kStartThreshold),
+      thresholds_(static_cast<std::size_t>(columns), kStartThreshold),
+      nearestRight_(static_cast<std::size_t>(columns))
+{
+}
+
+const std::vector<std::uint8_t>& BlockRowThresholds::next(const std::uint8_t* below, const std::uint8_t* current,
+                                                          const std::uint8_t* above)
+{
+    const auto columns = static_cast<std::int32_t>(thresholds_.size());
+    // Below the first and above the last block row nothing is determined.
+    RowNeighbourhoods neighbourhoods(below ? below : undetermined_.data(), current,
+                                     above ? above : undetermined_.data(), columns, nearestRight_);
+    for (std::int32_t column = 0; column < columns; ++column) {
+        const Neighbourhood around = neighbourhoods.of(column);
+        thresholds_[column] = ThresholdOf(current[column], around, column > 0 ? thresholds_[column - 1] : 0,
+                                          below_[column], column == 0);
+    }
+    std::copy(thresholds_.begin(), thresholds_.end(), below_.begin());
+    return thresholds_;
+}
+
 std::vector<std::uint8_t> BlockThresholds(const std::uint8_t* levels, std::size_t levelRowSize,
                                           std::int32_t width, std::int32_t height)
 {
     const BlockGrid grid = BlockGridOf(width, height);
     const auto columns = static_cast<std::size_t>(grid.columns);
     const std::vector<std::uint8_t> analysis = AnalyseAllBlocks(levels, levelRowSize, grid);
-    // Above the first and below the last block row nothing is determined.
-    const std::vector<std::uint8_t> undetermined(columns, kUndetermined);
-    std::vector<std::uint8_t> thresholds(columns, kStartThreshold);
-    std::vector<std::uint8_t> previousThresholds(columns, kStartThreshold);
     std::vector<std::uint8_t> result(columns * static_cast<std::size_t>(grid.rows));
-
+    BlockRowThresholds thresholds(grid.columns);
     for (std::int32_t row = 0; row < grid.rows; ++row) {
         const std::uint8_t* current = analysis.data() + static_cast<std::size_t>(row) * columns;
-        RowNeighbourhoods neighbourhoods(row > 0 ? current - columns : undetermined.data(), current,
-                                         row + 1 < grid.rows ? current + columns : undetermined.data(),
-                                         grid.columns);
-        for (std::int32_t column = 0; column < grid.columns; ++column) {
-            const Neighbourhood around = neighbourhoods.of(column);
-            const std::uint8_t threshold =
-                ThresholdOf(current[column], around, column > 0 ? thresholds[column - 1] : 0,
-                            previousThresholds[column], column == 0);
-            thresholds[column] = threshold;
-            result[static_cast<std::size_t>(row) * columns + column] = threshold;
-        }
-        previousThresholds = thresholds;
+        const std::vector<std::uint8_t>& decided =
+            thresholds.next(row > 0 ? current - columns : nullptr, current, row + 1 < grid.rows ? current + columns : nullptr);
+        std::copy(decided.begin(), decided.end(), result.begin() + static_cast<std::ptrdiff_t>(row * columns));
     }
     return result;
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -131,6 +132,9 @@ struct LevelPass {
     std::int32_t width, height;
     const ChannelTables* tables;
     const PixelRowReader* reader = nullptr;
+    // The picture row of the pass's row 0, for a pass over a band of the picture: the ordered
+    // dither's matrix follows the picture's rows.
+    std::int32_t firstRow = 0;
 };
 
 // Rows [y, y + count) of the pass's pixels: where they lie in memory, or read into `buffer`
@@ -186,16 +190,16 @@ int ForPixelChunks(const std::uint8_t* pixels, const PixelRowReader* reader, std
 // in-place writes. A multiple of 4, so that every stretch starts at dither phase 0.
 constexpr std::int32_t kLevelStretch = 64;
 
-// Rows [begin, end) of `pass`, row by row: levelsOfRow(y, pixels, levels) writes the levels of
-// row y over the start of its level row (which may be its own pixel row). The result code of
-// ForPixelChunks.
+// Rows [begin, end) of `pass`, row by row: levelsOfRow(row, pixels, levels) writes the levels
+// of one row over the start of its level row (which may be its own pixel row); `row` is its row
+// in the picture (the pass's firstRow on). The result code of ForPixelChunks.
 template <typename RowLevels>
 int QuantiseRows(const LevelPass& pass, std::int32_t begin, std::int32_t end, RowLevels levelsOfRow)
 {
     return ForPixelChunks(pass.pixels, pass.reader, pass.pixelRowSize, begin, end,
                           [&](std::int32_t first, std::int32_t count, const std::uint8_t* rows) {
         for (std::int32_t y = first; y < first + count; ++y)
-            levelsOfRow(y, rows + static_cast<std::size_t>(y - first) * pass.pixelRowSize,
+            levelsOfRow(pass.firstRow + y, rows + static_cast<std::size_t>(y - first) * pass.pixelRowSize,
                         pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize);
     });
 }
@@ -304,7 +308,63 @@ std::vector<std::uint8_t> BlockThresholds(const std::uint8_t* levels, std::int32
 std::vector<std::uint8_t> BlockThresholds(const std::uint8_t* levels, std::size_t levelRowSize,
                                           std::int32_t width, std::int32_t height);
 
+// The same one block row at a time, for a picture worked band by band.
+// Analyses of the blocks of block row `row` into `analysis` (grid.columns entries); `levels`
+// is the first level row of that block row.
+void AnalyseBlockRow(const std::uint8_t* levels, std::size_t levelRowSize, const BlockGrid& grid, std::int32_t row,
+                     std::uint8_t* analysis);
+// Thresholds of one block row after the other, from the bottom, each from the analyses of the
+// block rows below it, itself and above it (null where there is none). Only construction
+// allocates (and may throw std::bad_alloc).
+class BlockRowThresholds {
+public:
+    explicit BlockRowThresholds(std::int32_t columns);
+    const std::vector<std::uint8_t>& next(const std::uint8_t* below, const std::uint8_t* current,
+                                          const std::uint8_t* above);
+
+private:
+    std::vector<std::uint8_t> undetermined_, below_, thresholds_;
+    std::vector<std::int32_t> nearestRight_;
+};
+
+// The result picture block row by block row, for a conversion that holds only a few block rows
+// of levels at a time: the header on its own, then each block row's level rows packed in place.
+// The picture must be one that AttachAndPack can make (offBits() + rowSize() x height within a
+// block). Construction may throw std::bad_alloc.
+class BandPacker {
+public:
+    // Automatic attachment without a level table.
+    BandPacker(std::int32_t width, std::int32_t height, std::int64_t colourCount, const std::uint32_t* colours,
+               const std::uint16_t* levelTable);
+    ~BandPacker();
+    BandPacker(const BandPacker&) = delete;
+    BandPacker& operator=(const BandPacker&) = delete;
+
+    const BlockGrid& grid() const { return grid_; }
+    // Whether each block row needs its thresholds (automatic attachment).
+    bool automatic() const { return automatic_; }
+    std::uint64_t offBits() const { return offBits_; }
+    std::uint64_t rowSize() const { return rowSize_; }
+    // File header, information header and colour table: offBits() bytes.
+    std::vector<std::uint8_t> header() const;
+    // The level rows of block row `row` at `levels`, `levelRowSize` apart, packed into rows of
+    // rowSize() bytes one after the other from `levels`. `thresholds` holds the block row's
+    // grid().columns thresholds (not read without automatic()). One call at a time.
+    void pack(std::uint8_t* levels, std::size_t levelRowSize, std::int32_t row, const std::uint8_t* thresholds);
+
+private:
+    struct State;
+    std::int32_t width_, height_;
+    std::int64_t colourCount_;
+    BlockGrid grid_;
+    bool automatic_;
+    std::uint64_t rowSize_, offBits_;
+    std::unique_ptr<State> state_;
+};
+
 // ---- The whole conversion -------------------------------------------------------------
+
+class ReplacingFile;
 
 // One conversion request, whichever entry point it came through.
 struct ProcessRequest {
@@ -324,6 +384,16 @@ int ValidateRequest(const ProcessRequest& request);
 // Loads, converts and packs `source`. On failure the result is empty and `code` holds the
 // reason (also left in the last image error).
 Bitmap ProcessPicture(const char* source, const ProcessRequest& request, int& code);
+
+// Whether ConvertBandsToFile takes the request: methods 0 and 1 with one or two inks.
+bool ConvertsBandByBand(const ProcessRequest& request);
+// Such a request's result from rows read through `reader` (`pixelRowSize` apart, the request's
+// size) straight into `out`, block row by block row: each block row's levels are worked out,
+// analysed, packed and written while the next ones are read, on both cores, so that neither the
+// level image nor the result is ever held whole. The bytes are those ProcessPicture gives with
+// the same tables. IMG_OK, ERR_FORMAT when reading fails, ERR_MEMORY, or ERR_WRITE.
+int ConvertBandsToFile(const PixelRowReader& reader, std::size_t pixelRowSize, const ProcessRequest& request,
+                       const ChannelTables& tables, ReplacingFile& out);
 
 // The complete call of the file-writing entry points: validation in order, conversion,
 // writing `output`. Returns the result code.

@@ -3,6 +3,7 @@
 #include "imaging/BmpRowFile.h"
 #include "imaging/ImgError.h"
 #include "imaging/ImgFile.h"
+#include "platform/ReplacingFile.h"
 #include "platform/RowRanges.h"
 
 #include <cstring>
@@ -134,17 +135,19 @@ bool WorthQuantisingAhead(const ProcessRequest& request)
     return request.method != 2 && request.redLevel == 3 && request.greenLevel == 3 && request.blueLevel == 3;
 }
 
-// The levels of a streamed source, written into `levels`.
-int QuantiseStreamed(const BmpRowFile& file, const ProcessRequest& request, std::uint8_t* levels,
-                     std::size_t levelRowSize)
+// convert(tables, reader) over a streamed source, with the request's tables and a reader of its
+// rows; the result code of the last call. Where quantising ahead is worth it, the first call
+// has identity tables and a reader that takes the channel ranges as it goes, and a second call
+// with the real tables follows only when those ranges change anything.
+template <typename Convert>
+int ConvertStreamed(const BmpRowFile& file, const ProcessRequest& request, Convert convert)
 {
     const std::int32_t w = request.width, h = request.height;
     ChannelRanges ranges;
     if (WorthQuantisingAhead(request)) {
         const ChannelTables identity = IdentityTables();
         const RangeTakingReader reader(file, w, file.rowSize());
-        if (const int code = QuantisePass({nullptr, file.rowSize(), levels, levelRowSize, w, h, &identity, &reader},
-                                          request.method))
+        if (const int code = convert(identity, static_cast<const PixelRowReader&>(reader)))
             return code;
         ranges = reader.ranges();
         if (IsIdentity(ToneAndStretchTables(request, ranges)))
@@ -153,7 +156,26 @@ int QuantiseStreamed(const BmpRowFile& file, const ProcessRequest& request, std:
         return code;
     }
     const ChannelTables tables = ToneAndStretchTables(request, ranges);
-    return QuantisePass({nullptr, file.rowSize(), levels, levelRowSize, w, h, &tables, &file}, request.method);
+    return convert(tables, static_cast<const PixelRowReader&>(file));
+}
+
+// The levels of a streamed source, written into `levels`.
+int QuantiseStreamed(const BmpRowFile& file, const ProcessRequest& request, std::uint8_t* levels,
+                     std::size_t levelRowSize)
+{
+    return ConvertStreamed(file, request, [&](const ChannelTables& tables, const PixelRowReader& reader) {
+        return QuantisePass({nullptr, file.rowSize(), levels, levelRowSize, request.width, request.height, &tables, &reader},
+                            request.method);
+    });
+}
+
+// The result of a streamed source straight into `out`, block row by block row.
+int ConvertStreamedToFile(const BmpRowFile& file, const ProcessRequest& request, ReplacingFile& out)
+{
+    return ConvertStreamed(file, request, [&](const ChannelTables& tables, const PixelRowReader& reader) {
+        out.clear();  // a second call starts over
+        return ConvertBandsToFile(reader, file.rowSize(), request, tables, out);
+    });
 }
 
 // A source of the requested size streamed from its file, its levels going straight into the
@@ -226,6 +248,19 @@ int ProcessToFile(const char* source, const ProcessRequest* request, const char*
     if (!output || !*output)
         return ERR_OUTPUT;
     int code = IMG_OK;
+    if (ConvertsBandByBand(*request)) {
+        // Anything but a stored picture of the requested size, or a target that cannot be
+        // written, takes the way below, which also tells what is wrong.
+        BmpRowFile file;
+        ReplacingFile out;
+        if (file.open(source, request->width, request->height) && out.open(output, 0666)) {
+            code = ConvertStreamedToFile(file, *request, out);
+            if (code == IMG_OK && !out.commit())
+                code = ERR_WRITE;
+            ImgSetLastError(code);
+            return code;
+        }
+    }
     const Bitmap result = ProcessPicture(source, *request, code);
     if (!result)
         return code;

@@ -62,6 +62,25 @@ bool ReplacingFile::write(const std::uint8_t* data, std::size_t n, std::size_t& 
     return true;
 }
 
+bool ReplacingFile::writeAt(const std::uint8_t* data, std::size_t n, std::uint64_t offset)
+{
+    if (fd_ < 0) {
+        fail(EBADF);
+        return false;
+    }
+    for (std::size_t written = 0; written < n;) {
+        const ssize_t put = ::pwrite(fd_, data + written, n - written, static_cast<off_t>(offset + written));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            fail(put < 0 ? errno : EIO);
+            return false;
+        }
+        written += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
 void ReplacingFile::clear()
 {
     if (fd_ >= 0 && (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0))

@@ -25,6 +25,9 @@ public:
     // Appends the bytes; `written` receives how many arrived. A failure is remembered, and the
     // replacement can then no longer be committed.
     bool write(const std::uint8_t* data, std::size_t n, std::size_t& written);
+    // Writes the bytes at `offset`, whatever was written before; a file written this way may
+    // be filled in any order. A failure is remembered as with write().
+    bool writeAt(const std::uint8_t* data, std::size_t n, std::uint64_t offset);
     // Forgets everything written so far (the replacement becomes an empty file).
     void clear();
 

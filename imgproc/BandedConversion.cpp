@@ -1,0 +1,213 @@
+#include "imgproc/ImgProc.h"
+
+#include "platform/ReplacingFile.h"
+#include "platform/RowRanges.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace vrn {
+namespace {
+
+// A few block rows of levels are held at a time, each in a slot of its own: one being packed
+// and written, the one above it (whose analyses its thresholds need) and one being worked out
+// by each thread.
+constexpr std::int32_t kSlots = 4;
+
+// The rows of another reader from row `first` on.
+class RowsFrom final : public PixelRowReader {
+public:
+    RowsFrom(const PixelRowReader& source, std::int32_t first) : source_(source), first_(first) {}
+    bool read(std::int32_t y, std::int32_t count, std::uint8_t* buffer) const override
+    {
+        return source_.read(first_ + y, count, buffer);
+    }
+
+private:
+    const PixelRowReader& source_;
+    std::int32_t first_;
+};
+
+// Block rows ("bands") go through two steps. Levels and block analyses: any thread, any band
+// whose slot is free, so both threads are busy with a band each. Thresholds, packing and
+// writing: in band order, by whichever thread finds the next band ready (its analyses and
+// those of the band above it there), one thread at a time; that thread is "at the front".
+class BandedConversion {
+public:
+    BandedConversion(const PixelRowReader& reader, std::size_t pixelRowSize, const ProcessRequest& request,
+                     const ChannelTables& tables, ReplacingFile& out)
+        : reader_(reader), pixelRowSize_(pixelRowSize), request_(request), tables_(tables), out_(out),
+          packer_(request.width, request.height, static_cast<std::int64_t>(request.inkCount) + 1, request.colours,
+                  request.method == 0 ? request.levelTable : nullptr),
+          thresholds_(packer_.grid().columns), bands_(packer_.grid().rows),
+          levelRowSize_(BitmapRowSize(8, request.width)),
+          slotRows_(bands_ == 1 ? request.height : kBlockSize),
+          analysis_(static_cast<std::size_t>(bands_) * static_cast<std::size_t>(packer_.grid().columns)),
+          analysed_(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(bands_)))
+    {
+    }
+
+    int run()
+    {
+        const std::int32_t slots = bands_ < kSlots ? bands_ : kSlots;
+        slots_ = ByteBlock::allocate(static_cast<std::size_t>(slots) * slotBytes(), ByteBlock::Fill::Unset);
+        if (!slots_)
+            return ERR_MEMORY;
+        slotCount_ = slots;
+        const std::vector<std::uint8_t> header = packer_.header();
+        if (!out_.writeAt(header.data(), header.size(), 0))
+            return ERR_WRITE;
+        const std::size_t pictureBytes = pixelRowSize_ * static_cast<std::size_t>(request_.height);
+        RunConcurrentParts(WorthASecondThread(pictureBytes) ? 2 : 1, [this](int, int) { work(); });
+        // Both threads are done; what they left ready is packed now.
+        advance();
+        if (const int code = code_.load())
+            return code;
+        // Without a failure every band is written by now; a file short of bands must never
+        // pass for a result all the same.
+        return written_.load() == bands_ ? IMG_OK : ERR_WRITE;
+    }
+
+private:
+    std::size_t slotBytes() const { return static_cast<std::size_t>(slotRows_) * levelRowSize_; }
+    std::uint8_t* slotOf(std::int32_t band)
+    {
+        return slots_.data() + static_cast<std::size_t>(band % slotCount_) * slotBytes();
+    }
+    std::uint8_t* analysisOf(std::int32_t band)
+    {
+        return analysis_.data() + static_cast<std::size_t>(band) * static_cast<std::size_t>(packer_.grid().columns);
+    }
+    bool failed() const { return code_.load() != IMG_OK; }
+    void fail(int code)
+    {
+        int none = IMG_OK;
+        code_.compare_exchange_strong(none, code);
+    }
+
+    void work()
+    {
+        for (;;) {
+            const std::int32_t band = nextBand_.fetch_add(1);
+            if (band >= bands_ || failed())
+                return;
+            // The slot is free once the band that had it is written; the band that holds it
+            // up is on the front, or being worked out by the other thread.
+            while (written_.load() <= band - slotCount_) {
+                if (failed())
+                    return;
+                advance();
+                std::this_thread::yield();
+            }
+            if (const int code = levelsAndAnalyses(band)) {
+                fail(code);
+                return;
+            }
+            analysed_[static_cast<std::size_t>(band)].store(true);
+            advance();
+        }
+    }
+
+    int levelsAndAnalyses(std::int32_t band)
+    {
+        const std::int32_t rows = packer_.grid().blockHeight(band);
+        const std::int32_t firstRow = band * kBlockSize;
+        const RowsFrom reader(reader_, firstRow);
+        const LevelPass pass{nullptr, pixelRowSize_, slotOf(band), levelRowSize_, request_.width, rows, &tables_, &reader,
+                             firstRow};
+        const int code = request_.method == 0 ? GreyLevelRows(pass, 0, rows) : OrderedDitherRows(pass, 0, rows);
+        if (code == IMG_OK && packer_.automatic())
+            AnalyseBlockRow(slotOf(band), levelRowSize_, packer_.grid(), band, analysisOf(band));
+        return code;
+    }
+
+    bool analysed(std::int32_t band) const { return analysed_[static_cast<std::size_t>(band)].load(); }
+
+    // Whether the band can be packed: its levels are there, and with automatic attachment the
+    // analyses of the band above it too.
+    bool ready(std::int32_t band) const
+    {
+        return band < bands_ && analysed(band) &&
+               (!packer_.automatic() || band + 1 == bands_ || analysed(band + 1));
+    }
+
+    // Packs and writes the bands that are ready, in order, unless another thread is already at
+    // the front. That thread may have looked at a band just before it was marked ready, so the
+    // front is looked at again after leaving it. (All sequentially consistent: a thread marks
+    // its band, then tries the front; the thread leaving the front lets go, then looks.)
+    void advance()
+    {
+        for (;;) {
+            if (atFront_.exchange(true))
+                return;
+            std::int32_t band = written_.load();
+            while (!failed() && ready(band)) {
+                packAndWrite(band);
+                written_.store(++band);
+            }
+            atFront_.store(false);
+            if (failed() || !ready(band))
+                return;
+        }
+    }
+
+    void packAndWrite(std::int32_t band)
+    {
+        const std::uint8_t* thresholds = nullptr;
+        if (packer_.automatic())
+            thresholds = thresholds_
+                             .next(band > 0 ? analysisOf(band - 1) : nullptr, analysisOf(band),
+                                   band + 1 < bands_ ? analysisOf(band + 1) : nullptr)
+                             .data();
+        std::uint8_t* levels = slotOf(band);
+        packer_.pack(levels, levelRowSize_, band, thresholds);
+        const std::uint64_t rowSize = packer_.rowSize();
+        const auto rows = static_cast<std::uint64_t>(packer_.grid().blockHeight(band));
+        const std::uint64_t firstRow = static_cast<std::uint64_t>(band) * kBlockSize;
+        if (!out_.writeAt(levels, static_cast<std::size_t>(rows * rowSize), packer_.offBits() + firstRow * rowSize))
+            fail(ERR_WRITE);
+    }
+
+    const PixelRowReader& reader_;
+    std::size_t pixelRowSize_;
+    const ProcessRequest& request_;
+    const ChannelTables& tables_;
+    ReplacingFile& out_;
+    BandPacker packer_;
+    BlockRowThresholds thresholds_;  // only at the front
+    std::int32_t bands_;
+    std::size_t levelRowSize_;
+    std::int32_t slotRows_;
+    std::vector<std::uint8_t> analysis_;  // per band, written before the band is marked analysed
+    std::unique_ptr<std::atomic<bool>[]> analysed_;
+    Bitmap slots_;
+    std::int32_t slotCount_ = 1;
+    std::atomic<std::int32_t> nextBand_{0};
+    std::atomic<std::int32_t> written_{0};
+    std::atomic<bool> atFront_{false};
+    std::atomic<int> code_{IMG_OK};
+};
+
+}  // namespace
+
+bool ConvertsBandByBand(const ProcessRequest& request)
+{
+    // Two inks at most: a longer colour table is left to the whole-picture path, which also
+    // reports a result too large for a block.
+    return (request.method == 0 || request.method == 1) && request.inkCount <= 2;
+}
+
+int ConvertBandsToFile(const PixelRowReader& reader, std::size_t pixelRowSize, const ProcessRequest& request,
+                       const ChannelTables& tables, ReplacingFile& out)
+{
+    try {
+        BandedConversion conversion(reader, pixelRowSize, request, tables, out);
+        return conversion.run();
+    } catch (const std::bad_alloc&) {
+        return ERR_MEMORY;
+    }
+}
+
+}  // namespace vrn
