@@ -23,6 +23,7 @@ bool ReplacingFile::open(const std::string& path, unsigned mode)
 {
     cancel();
     error_ = 0;
+    appendAt_ = 0;
     target_ = path;
     if (char* resolved = ::realpath(path.c_str(), nullptr)) {
         target_ = resolved;
@@ -44,47 +45,42 @@ bool ReplacingFile::open(const std::string& path, unsigned mode)
 
 bool ReplacingFile::write(const std::uint8_t* data, std::size_t n, std::size_t& written)
 {
+    const bool complete = put(data, n, appendAt_, written);
+    appendAt_ += written;
+    return complete;
+}
+
+bool ReplacingFile::writeAt(const std::uint8_t* data, std::size_t n, std::uint64_t offset)
+{
+    std::size_t written = 0;
+    return put(data, n, offset, written);
+}
+
+bool ReplacingFile::put(const std::uint8_t* data, std::size_t n, std::uint64_t offset, std::size_t& written)
+{
     written = 0;
     if (fd_ < 0) {
         fail(EBADF);
         return false;
     }
     while (written < n) {
-        const ssize_t put = ::write(fd_, data + written, n - written);
-        if (put < 0 && errno == EINTR)
+        const ssize_t done = ::pwrite(fd_, data + written, n - written, static_cast<off_t>(offset + written));
+        if (done < 0 && errno == EINTR)
             continue;
-        if (put <= 0) {
-            fail(put < 0 ? errno : EIO);
+        if (done <= 0) {
+            fail(done < 0 ? errno : EIO);
             return false;
         }
-        written += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
-bool ReplacingFile::writeAt(const std::uint8_t* data, std::size_t n, std::uint64_t offset)
-{
-    if (fd_ < 0) {
-        fail(EBADF);
-        return false;
-    }
-    for (std::size_t written = 0; written < n;) {
-        const ssize_t put = ::pwrite(fd_, data + written, n - written, static_cast<off_t>(offset + written));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            fail(put < 0 ? errno : EIO);
-            return false;
-        }
-        written += static_cast<std::size_t>(put);
+        written += static_cast<std::size_t>(done);
     }
     return true;
 }
 
 void ReplacingFile::clear()
 {
-    if (fd_ >= 0 && (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0))
+    if (fd_ >= 0 && ::ftruncate(fd_, 0) != 0)
         fail(errno);
+    appendAt_ = 0;
 }
 
 bool ReplacingFile::commit()

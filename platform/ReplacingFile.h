@@ -43,9 +43,11 @@ public:
 
 private:
     void fail(int error);
+    bool put(const std::uint8_t* data, std::size_t n, std::uint64_t offset, std::size_t& written);
 
     int fd_ = -1;
     int error_ = 0;
+    std::uint64_t appendAt_ = 0;  // where write() goes on
     std::string target_;
     std::string temporary_;
 };

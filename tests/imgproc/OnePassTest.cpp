@@ -1,6 +1,7 @@
 // The conversion reads each pixel once, with the tone curves and the level stretch folded into
 // tables, quantises every row in place (on both cores when the picture is large) and packs the
-// result in the picture's own block. It must give the very bytes of the steps run one by one.
+// result in the picture's own block, or, written to a file with methods 0 and 1, block row by
+// block row. Either way it must give the very bytes of the steps run one by one.
 #include "imaging/ImgError.h"
 #include "imgproc/ImgProc.h"
 #include "platform/Endian.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,6 +64,12 @@ void WriteBmp(const std::string& path, const PixelImage& image)
                                                 static_cast<std::streamsize>(file.size()));
 }
 
+std::vector<std::uint8_t> ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The steps in the order the conversion is defined: tone curves in place, the stretch into a
 // work image, quantising into level rows, then attachment and packing.
 Bitmap StepByStep(PixelImage image, const ProcessRequest& r)
@@ -90,7 +98,7 @@ TEST(OnePass, GivesTheBytesOfTheStepsOneByOne)
 {
     const fs::path dir = fs::temp_directory_path() / ("vrn-onepass-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const std::string source = (dir / "source.bmp").string();
+    const std::string source = (dir / "source.bmp").string(), output = (dir / "result.bmp").string();
     std::mt19937 random(11);
     const std::uint32_t colours[2] = {0x000000FF, 0x00000000};  // red, then the darker black
     const std::uint16_t manual[8] = {0x0000, 0x0001, 0x0101, 0x0000, 0x0102, 0x0001, 0x0100, 0x0102};
@@ -127,6 +135,8 @@ TEST(OnePass, GivesTheBytesOfTheStepsOneByOne)
                         const Bitmap expected = StepByStep(picture, r);
                         ASSERT_EQ(onePass.size(), expected.size());
                         EXPECT_TRUE(std::equal(onePass.data(), onePass.data() + onePass.size(), expected.data()));
+                        ASSERT_EQ(ProcessToFile(source.c_str(), &r, output.c_str()), IMG_OK);
+                        EXPECT_EQ(ReadAll(output), std::vector<std::uint8_t>(expected.data(), expected.data() + expected.size()));
                     }
     }
     fs::remove_all(dir);
