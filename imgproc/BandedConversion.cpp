@@ -194,9 +194,13 @@ private:
 
 bool ConvertsBandByBand(const ProcessRequest& request)
 {
-    // Two inks at most: a longer colour table is left to the whole-picture path, which also
-    // reports a result too large for a block.
-    return (request.method == 0 || request.method == 1) && request.inkCount <= 2;
+    // Two inks at most, and a result no larger than a block: anything else is left to the
+    // whole-picture way, which reports it (a BMP's sizes must also fit its 32-bit fields).
+    if ((request.method != 0 && request.method != 1) || request.inkCount > 2 || request.width <= 0 ||
+        request.height <= 0)
+        return false;
+    const std::uint64_t rowSize = BitmapRowSize(request.inkCount == 1 ? 1 : 8, request.width);
+    return kHeaderSize + 4 * 3 + rowSize * static_cast<std::uint64_t>(request.height) <= ByteBlock::kMaxSize;
 }
 
 int ConvertBandsToFile(const PixelRowReader& reader, std::size_t pixelRowSize, const ProcessRequest& request,

@@ -333,7 +333,7 @@ private:
 // block). Construction may throw std::bad_alloc.
 class BandPacker {
 public:
-    // Automatic attachment without a level table.
+    // Automatic attachment when `levelTable` is null.
     BandPacker(std::int32_t width, std::int32_t height, std::int64_t colourCount, const std::uint32_t* colours,
                const std::uint16_t* levelTable);
     ~BandPacker();
@@ -385,7 +385,8 @@ int ValidateRequest(const ProcessRequest& request);
 // reason (also left in the last image error).
 Bitmap ProcessPicture(const char* source, const ProcessRequest& request, int& code);
 
-// Whether ConvertBandsToFile takes the request: methods 0 and 1 with one or two inks.
+// Whether ConvertBandsToFile takes the request: methods 0 and 1 with one or two inks, and a
+// result no larger than a block.
 bool ConvertsBandByBand(const ProcessRequest& request);
 // Such a request's result from rows read through `reader` (`pixelRowSize` apart, the request's
 // size) straight into `out`, block row by block row: each block row's levels are worked out,

@@ -183,3 +183,21 @@ TEST_F(BandedConversion, FailedWriteLeavesThePreviousResult)
         EXPECT_EQ(FilesInFolder(), 2u);
     }
 }
+
+// Only methods 0 and 1 with one or two inks go block row by block row, and only while the
+// result fits a block; everything else takes the whole-picture way, which reports it.
+TEST(ConvertsBandByBand, MethodsZeroAndOneUpToTwoInksWithinABlock)
+{
+    const struct { std::int32_t method, inks, width, height; bool banded; } cases[] = {
+        {0, 1, 3402, 2304, true}, {1, 2, 3402, 2304, true}, {2, 2, 3402, 2304, false}, {0, 3, 3402, 2304, false},
+        {0, 2, 40000, 26000, true}, {0, 2, 40000, 27000, false}, {1, 1, 100000, 80000, true},
+    };
+    for (const auto& c : cases) {
+        ProcessRequest request;
+        request.method = c.method;
+        request.inkCount = c.inks;
+        request.width = c.width;
+        request.height = c.height;
+        EXPECT_EQ(ConvertsBandByBand(request), c.banded) << c.method << ", " << c.inks << " inks, " << c.width << "x" << c.height;
+    }
+}
