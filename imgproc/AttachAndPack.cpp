@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <utility>
 
