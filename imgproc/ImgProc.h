@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 namespace vrn {
@@ -158,16 +159,24 @@ std::uint8_t* ReadChunkBuffer(std::size_t bytes);
 
 // Rows [begin, end) of pixel rows `rowSize` bytes apart, chunk by chunk: visit(y, count, rows)
 // with `rows` pointing at row y. Rows in memory come as one chunk; a reader's rows are read
-// into a buffer of about kReadChunkBytes. IMG_OK, ERR_MEMORY without a buffer, or ERR_FORMAT
-// when reading fails.
+// into a buffer of about kReadChunkBytes. A visit that returns a bool stops the reading with
+// false. IMG_OK, ERR_MEMORY without a buffer, or ERR_FORMAT when reading fails.
 template <typename Visit>
 int ForPixelChunks(const std::uint8_t* pixels, const PixelRowReader* reader, std::size_t rowSize,
                    std::int32_t begin, std::int32_t end, Visit visit)
 {
+    const auto goOn = [&](std::int32_t y, std::int32_t count, const std::uint8_t* rows) {
+        if constexpr (std::is_void_v<decltype(visit(y, count, rows))>) {
+            visit(y, count, rows);
+            return true;
+        } else {
+            return static_cast<bool>(visit(y, count, rows));
+        }
+    };
     if (begin >= end)
         return IMG_OK;
     if (!reader) {
-        visit(begin, end - begin, pixels + static_cast<std::size_t>(begin) * rowSize);
+        goOn(begin, end - begin, pixels + static_cast<std::size_t>(begin) * rowSize);
         return IMG_OK;
     }
     const auto chunkRows = static_cast<std::int32_t>(rowSize >= kReadChunkBytes ? 1 : kReadChunkBytes / rowSize);
@@ -178,7 +187,8 @@ int ForPixelChunks(const std::uint8_t* pixels, const PixelRowReader* reader, std
         const std::int32_t count = end - y < chunkRows ? end - y : chunkRows;
         if (!reader->read(y, count, buffer))
             return ERR_FORMAT;
-        visit(y, count, buffer);
+        if (!goOn(y, count, buffer))
+            break;
     }
     return IMG_OK;
 }

@@ -3,6 +3,7 @@
 #include "platform/RowRanges.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace vrn {
@@ -53,6 +54,41 @@ void Widen(ChannelRange& range, const ChannelRange& other)
     range.maximum = std::max(range.maximum, other.maximum);
 }
 
+void Widen(ChannelRanges& ranges, const ChannelRanges& other)
+{
+    Widen(ranges.blue, other.blue);
+    Widen(ranges.green, other.green);
+    Widen(ranges.red, other.red);
+}
+
+bool IsFull(const ChannelRanges& ranges)
+{
+    for (const ChannelRange& range : {ranges.blue, ranges.green, ranges.red})
+        if (range.minimum != 0 || range.maximum != 255)
+            return false;
+    return true;
+}
+
+// The six bounds in one word, for another thread to read at any time.
+std::uint64_t Packed(const ChannelRanges& ranges)
+{
+    std::uint64_t word = 0;
+    for (const ChannelRange& range : {ranges.blue, ranges.green, ranges.red})
+        word = word << 16 | std::uint64_t{range.minimum} << 8 | range.maximum;
+    return word;
+}
+
+ChannelRanges Unpacked(std::uint64_t word)
+{
+    ChannelRanges ranges;
+    for (ChannelRange* range : {&ranges.red, &ranges.green, &ranges.blue}) {
+        range->minimum = static_cast<std::uint8_t>(word >> 8);
+        range->maximum = static_cast<std::uint8_t>(word);
+        word >>= 16;
+    }
+    return ranges;
+}
+
 }  // namespace
 
 RangeTakingReader::RangeTakingReader(const PixelRowReader& source, std::int32_t width, std::size_t rowSize)
@@ -66,9 +102,7 @@ bool RangeTakingReader::read(std::int32_t y, std::int32_t count, std::uint8_t* b
         return false;
     const ChannelRanges seen = RangesOfRows(buffer, width_, rowSize_, 0, count);
     const std::lock_guard<std::mutex> lock(mutex_);
-    Widen(ranges_.blue, seen.blue);
-    Widen(ranges_.green, seen.green);
-    Widen(ranges_.red, seen.red);
+    Widen(ranges_, seen);
     return true;
 }
 
@@ -81,15 +115,28 @@ ChannelRanges RangeTakingReader::ranges() const
 int FindChannelRanges(const std::uint8_t* pixels, const PixelRowReader* reader, std::int32_t width,
                       std::int32_t height, std::size_t rowSize, ChannelRanges& ranges)
 {
+    // Once the parts together have seen 0 and 255 in every channel, no further row can widen
+    // the ranges, and the rest of a file need not be read - in a picture with black and white
+    // in it, as most logos and photos have, often after a small part of it.
+    std::atomic<std::uint64_t> seen[kMaxRowRangeParts];
+    for (auto& part : seen)
+        part.store(Packed(ChannelRanges{}), std::memory_order_relaxed);
+    const auto everyBoundSeen = [&] {
+        ChannelRanges all;
+        for (const auto& part : seen)
+            Widen(all, Unpacked(part.load(std::memory_order_relaxed)));
+        return IsFull(all);
+    };
     ChannelRanges parts[kMaxRowRangeParts];
     int codes[kMaxRowRangeParts] = {};
     ForRowRanges(height, rowSize, [&](int part, std::int32_t begin, std::int32_t end) {
+        if (everyBoundSeen())
+            return;
         const int code = ForPixelChunks(pixels, reader, rowSize, begin, end,
                                      [&](std::int32_t, std::int32_t count, const std::uint8_t* rows) {
-            const ChannelRanges chunk = RangesOfRows(rows, width, rowSize, 0, count);
-            Widen(parts[part].blue, chunk.blue);
-            Widen(parts[part].green, chunk.green);
-            Widen(parts[part].red, chunk.red);
+            Widen(parts[part], RangesOfRows(rows, width, rowSize, 0, count));
+            seen[part].store(Packed(parts[part]), std::memory_order_relaxed);
+            return !everyBoundSeen();
         });
         if (code != IMG_OK)
             codes[part] = code;
@@ -98,9 +145,7 @@ int FindChannelRanges(const std::uint8_t* pixels, const PixelRowReader* reader, 
     for (int part = 1; part < kMaxRowRangeParts; ++part) {
         if (codes[part] != IMG_OK && codes[0] == IMG_OK)
             codes[0] = codes[part];
-        Widen(ranges.blue, parts[part].blue);
-        Widen(ranges.green, parts[part].green);
-        Widen(ranges.red, parts[part].red);
+        Widen(ranges, parts[part]);
     }
     return codes[0];
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <optional>
 
 using namespace vrn;
 using vrn::test::Bgr;
@@ -116,3 +118,74 @@ TEST(LevelStretch, FindsTheRangeOverAllRows)
     EXPECT_EQ(target.at(0, 0).red, 0);
     EXPECT_EQ(target.at(1, 2).red, 255);
 }
+
+namespace {
+
+// Rows from memory, counting how many were read.
+class CountingRowReader final : public PixelRowReader {
+public:
+    explicit CountingRowReader(const PixelImage& image) : image_(image) {}
+    bool read(std::int32_t y, std::int32_t count, std::uint8_t* buffer) const override
+    {
+        rowsRead += count;
+        std::copy_n(image_.bytes.begin() + static_cast<std::ptrdiff_t>(y * image_.rowSize), count * image_.rowSize, buffer);
+        return true;
+    }
+    mutable std::atomic<std::int32_t> rowsRead{0};
+
+private:
+    const PixelImage& image_;
+};
+
+}  // namespace
+
+// Reading a file's rows stops once every channel has shown 0 and 255 somewhere, also when the
+// two halves of the picture each hold only some of the bounds, and not a row before: a bound
+// in a single row anywhere, or a channel that never reaches one, is still found.
+TEST(LevelStretch, StopsReadingOnceEveryChannelSpansItsFullRange)
+{
+    const std::int32_t w = 300, h = 2000;  // several chunks of rows in each half
+    const struct Case {
+        const char* what;
+        std::vector<std::pair<std::int32_t, Bgr>> pixels;  // row, colour (each in a column of its own)
+        std::optional<bool> readsEveryRow;  // none: depends on which thread gets where first
+    } cases[] = {
+        {"black and white in the first row", {{0, {0, 0, 0}}, {0, {255, 255, 255}}}, false},
+        {"the bounds spread over both halves",
+         {{0, {0, 100, 255}}, {3, {255, 100, 0}}, {h / 2 + 2, {100, 0, 100}}, {h / 2 + 1, {100, 255, 100}}}, false},
+        {"green's 0 only in the last row", {{0, {0, 255, 0}}, {1, {255, 100, 255}}, {h - 1, {100, 0, 100}}}, {}},
+        {"green's 0 only in a middle row", {{0, {0, 255, 0}}, {1, {255, 100, 255}}, {h / 2, {100, 0, 100}}}, {}},
+        {"red never reaching 255", {{0, {0, 0, 0}}, {1, {255, 255, 254}}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PixelImage image(w, h, Bgr{100, 100, 100});
+        for (std::size_t i = 0; i < c.pixels.size(); ++i)
+            image.set(static_cast<std::int32_t>(7 * i), c.pixels[i].first, c.pixels[i].second);
+        ChannelRanges expected;  // plainly, over every pixel
+        for (std::int32_t y = 0; y < h; ++y)
+            for (std::int32_t x = 0; x < w; ++x) {
+                const Bgr p = image.at(x, y);
+                const std::pair<ChannelRange*, std::uint8_t> channels[] = {
+                    {&expected.blue, p.blue}, {&expected.green, p.green}, {&expected.red, p.red}};
+                for (const auto& [range, value] : channels) {
+                    range->minimum = std::min(range->minimum, value);
+                    range->maximum = std::max(range->maximum, value);
+                }
+            }
+
+        const CountingRowReader reader(image);
+        ChannelRanges found;
+        ASSERT_EQ(FindChannelRanges(nullptr, &reader, w, h, image.rowSize, found), IMG_OK);
+        for (const auto& [got, want] : {std::pair{found.blue, expected.blue}, std::pair{found.green, expected.green},
+                                        std::pair{found.red, expected.red}}) {
+            EXPECT_EQ(got.minimum, want.minimum);
+            EXPECT_EQ(got.maximum, want.maximum);
+        }
+        if (c.readsEveryRow == true)
+            EXPECT_EQ(reader.rowsRead, h);
+        else if (c.readsEveryRow == false)
+            EXPECT_LT(reader.rowsRead, h);
+    }
+}
+
