@@ -10,9 +10,13 @@ namespace vrn {
 namespace {
 
 // The other thread is usually a few microseconds from the count asked for, less than it takes
-// to put a thread to sleep and wake it again (tens of microseconds); on a loaded machine it may
-// have lost its core for milliseconds, and a sleep is better than a long spin.
-constexpr std::chrono::microseconds kSpinTime{50};
+// to put a thread to sleep and wake it again; on a loaded machine it may have lost its core for
+// milliseconds, and a sleep is better than a long spin. The spin must outlast the other thread's
+// own waking, though: a thread woken on an idle core of a virtual machine may run only 100
+// microseconds later or more, and with a shorter spin each thread would fall asleep while the
+// other wakes, at every row from then on - until the helping thread leaves the pass to the
+// other one, as it does on a machine with more work than cores.
+constexpr std::chrono::microseconds kSpinTime{250};
 constexpr int kPausesPerClockReading = 16;
 
 void Pause()
