@@ -5,6 +5,7 @@
 #include "platform/RowRanges.h"
 #include "platform/SharedProgress.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -123,20 +124,31 @@ VRN_VECTOR_CLONES void GatherFromEarlierRows(const Error* __restrict above, cons
 
 // A row is worked in stretches of this many pixels: the sums from the earlier rows are
 // gathered for one stretch at a time, and with two threads each stretch finished is published
-// for the thread of the next row.
+// for the thread of the next rows.
 constexpr std::int32_t kStretch = 64;
 
-// The errors of four rows in turn, row y in the place of row y - 4. With two threads a row's
-// errors are written while the other thread may still be on the row before; by the time a
-// thread takes row y, rows y - 3 and y - 2, the last to read row y - 4, are finished.
-constexpr int kErrorRows = 4;
+// A thread works two rows at a time, pixel by pixel side by side, the second row two stretches
+// behind the first (its sums need the first row two pixels into the stretch after their own).
+// The two rows are two chains from pixel to pixel that do not wait on each other, which the
+// processor works at once: a third faster than one row after the other. The second row finds
+// the first in the cache of its own core, and with two threads only every other row follows a
+// row on the other core, which halves the waiting for each other.
+constexpr int kRowsPerPair = 2;
+constexpr std::int32_t kSecondRowBehind = 2;  // stretches
 
-// Two threads share the rows, each taking the next row not yet taken. A pixel depends on the
-// errors of the row before it up to two columns to its right (and on the row before that,
-// which is further on by then), so a thread starts a stretch of its row once the row before
-// has got two pixels past the stretch's end. The progress of the even rows and that of the
-// odd rows are counted apart, in stretches over all rows of their kind: the thread of a row
-// raises its kind's count, the thread of the next row waits on it.
+// The errors of six rows in turn, row y in the place of row y - 6. With two threads one thread's
+// pair of rows is written while the other may still be on the pair before; by the time a
+// thread takes a pair, the pair before the one before, the last to read the rows it replaces,
+// is finished.
+constexpr int kErrorRows = 6;
+
+// Two threads share the pairs of rows, each taking the next pair not yet taken. A pixel
+// depends on the errors of the row before it up to two columns to its right (and on the row
+// before that, which is further on by then), so a thread starts a stretch of a pair's first row
+// once the second row of the pair before has got two pixels past the stretch's end. The
+// progress of the second rows of the even pairs and that of the odd pairs are counted apart, in
+// stretches over all pairs of their kind: the thread of a pair raises its kind's count, the
+// thread of the next pair waits on it.
 class Wavefront {
 public:
     explicit Wavefront(const LevelPass& pass) : pass_(pass), stretchesPerRow_((pass.width + kStretch - 1) / kStretch) {}
@@ -145,59 +157,63 @@ public:
     static bool Countable(const LevelPass& pass)
     {
         const std::uint64_t stretchesPerRow = (static_cast<std::uint64_t>(pass.width) + kStretch - 1) / kStretch;
-        return stretchesPerRow * ((static_cast<std::uint64_t>(pass.height) + 1) / 2) < SharedProgress::kStopped;
+        const std::uint64_t pairs = (static_cast<std::uint64_t>(pass.height) + kRowsPerPair - 1) / kRowsPerPair;
+        return stretchesPerRow * ((pairs + 1) / 2) < SharedProgress::kStopped;
     }
 
-    // The next row for a thread, or the pass's height when none is left for it. When the
-    // threads keep having to sleep for each other, the machine has more work than cores and
-    // one of them keeps losing its core, stopping the other: the helping thread then leaves
-    // the remaining rows to the caller's.
-    std::int32_t takeRow(bool helping)
+    // The first row of the next pair for a thread, or the pass's height when none is left for
+    // it. When the threads keep having to sleep for each other, the machine has more work than
+    // cores and one of them keeps losing its core, stopping the other: the helping thread then
+    // leaves the remaining rows to the caller's.
+    std::int32_t takePair(bool helping)
     {
         if (helping && sleeps_.load(std::memory_order_relaxed) >
-                           kSleepsAllowed + nextRow_.load(std::memory_order_relaxed) / kRowsPerAllowedSleep)
+                           kSleepsAllowed + kRowsPerPair * nextPair_.load(std::memory_order_relaxed) / kRowsPerAllowedSleep)
             return pass_.height;
-        const std::int32_t y = nextRow_.fetch_add(1, std::memory_order_relaxed);
-        return y < pass_.height ? y : pass_.height;
+        const std::int32_t pair = nextPair_.fetch_add(1, std::memory_order_relaxed);
+        return pair < (pass_.height + kRowsPerPair - 1) / kRowsPerPair ? kRowsPerPair * pair : pass_.height;
     }
 
-    // Waits until row y - 1 has got two pixels past `end`; `known` is the last count of that
-    // row's kind this thread has seen. False when that row's thread failed.
-    bool awaitRowBefore(std::int32_t y, std::int32_t end, std::uint32_t& known)
+    // Waits until the row before pair row y has got two pixels past `end`; `known` holds the last
+    // counts of both kinds this thread has seen. False when that row's thread failed.
+    bool awaitRowBefore(std::int32_t y, std::int32_t end, std::uint32_t (&known)[2])
     {
-        const std::uint32_t needed = countAt(y - 1, end + kMargin);
-        if (known >= needed)
+        const std::int32_t pair = y / kRowsPerPair - 1;
+        const std::uint32_t needed = countAt(pair, end + kMargin);
+        std::uint32_t& seen = known[pair & 1];
+        if (seen >= needed)
             return true;
-        const SharedProgress::Reached reached = progress_[(y - 1) & 1].waitFor(needed, wakeAt(y - 1, end + kMargin));
+        const SharedProgress::Reached reached = progress_[pair & 1].waitFor(needed, wakeAt(pair, end + kMargin));
         if (reached.slept)
             sleeps_.fetch_add(1, std::memory_order_relaxed);
-        known = reached.count;
-        return known != SharedProgress::kStopped;
+        seen = reached.count;
+        return seen != SharedProgress::kStopped;
     }
 
-    void finished(std::int32_t y, std::int32_t end) { progress_[y & 1].publish(countAt(y, end)); }
-    void failed(std::int32_t y) { progress_[y & 1].stop(); }
+    // The second row of the pair starting at row y is done before column `end`.
+    void finished(std::int32_t y, std::int32_t end) { progress_[(y / kRowsPerPair) & 1].publish(countAt(y / kRowsPerPair, end)); }
+    void failed(std::int32_t y) { progress_[(y / kRowsPerPair) & 1].stop(); }
 
 private:
-    // The count of row y's kind once the pixels of that row before column `end` are done.
-    std::uint32_t countAt(std::int32_t y, std::int32_t end) const
+    // The count of a pair's kind once the pixels of its second row before column `end` are done.
+    std::uint32_t countAt(std::int32_t pair, std::int32_t end) const
     {
         const std::int32_t stretches = end >= pass_.width ? stretchesPerRow_ : (end + kStretch - 1) / kStretch;
-        return static_cast<std::uint32_t>(y / 2) * static_cast<std::uint32_t>(stretchesPerRow_) +
+        return static_cast<std::uint32_t>(pair / 2) * static_cast<std::uint32_t>(stretchesPerRow_) +
                static_cast<std::uint32_t>(stretches);
     }
-    // When a thread has to sleep for row y to reach `end`, it sleeps until that row is half a
+    // When a thread has to sleep for a pair to reach `end`, it sleeps until that pair is half a
     // row further (or finished, which its thread gets to on its own): if both threads share one
     // core meanwhile, each then runs half a row per turn instead of a stretch.
-    std::uint32_t wakeAt(std::int32_t y, std::int32_t end) const
+    std::uint32_t wakeAt(std::int32_t pair, std::int32_t end) const
     {
-        return countAt(y, end >= pass_.width - pass_.width / 2 ? pass_.width : end + pass_.width / 2);
+        return countAt(pair, end >= pass_.width - pass_.width / 2 ? pass_.width : end + pass_.width / 2);
     }
 
     const LevelPass& pass_;
     const std::int32_t stretchesPerRow_;
-    SharedProgress progress_[2];  // of the even rows, of the odd rows
-    std::atomic<std::int32_t> nextRow_{0};
+    SharedProgress progress_[2];  // of the even pairs, of the odd pairs
+    std::atomic<std::int32_t> nextPair_{0};
     std::atomic<std::int32_t> sleeps_{0};  // of both threads
     // On an otherwise idle machine the threads sleep about once in a few thousand rows; on one
     // with more work than cores, about every other row.
@@ -217,67 +233,157 @@ bool LevelsLeaveOtherRowsAlone(const LevelPass& pass)
     return levels + pass.levelRowSize * height <= pixels || pixels + pass.pixelRowSize * height <= levels;
 }
 
-// One thread's rows of the pass: all of them in order, or with a `wavefront` the rows it takes
+// What a pixel's diffusion reads besides its own row: the tables, shared by every row.
+struct DiffusionTables {
+    const ChannelTables* tone;  // one register for all three channels
+    const KernelQuotients& quotients;
+    const ChannelSteps& steps;
+};
+
+// One row of the pass, diffused stretch by stretch. Only the chain from pixel to pixel stays in
+// registers: 7 times the error of the pixel before, per channel, in the width of an address so
+// that no widening of a table index lies on it. The rest waits in memory, off the chain: the
+// sums from the earlier rows go into the row's own error cells, each read just before its
+// pixel's error is written over it, and the error of the pixel before last is read back from
+// its cell (the left margin's zero at the start of the row). With two threads the other one
+// reads this row's cells only up to the end of its last stretch finished, and the sums go in
+// past that point.
+struct RowDiffusion {
+    // `errors` are the row's own error cells, `above` and `twoAbove` those of the two rows
+    // before it, each from the left margin on.
+    RowDiffusion(const LevelPass& pass, std::int32_t y, const std::uint8_t* pixels, Error* errors, const Error* above,
+                 const Error* twoAbove)
+        : pixels(pixels),
+          errors(errors + 3 * kMargin),
+          above(above),
+          twoAbove(twoAbove),
+          level(pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize)
+    {
+    }
+
+    void gather(std::int32_t begin, std::int32_t end) const
+    {
+        GatherFromEarlierRows(above + 3 * static_cast<std::size_t>(begin), twoAbove + 3 * static_cast<std::size_t>(begin),
+                              errors + 3 * static_cast<std::size_t>(begin), 3 * static_cast<std::size_t>(end - begin));
+    }
+
+    const std::uint8_t* const pixels;
+    Error* const errors;
+    const Error* const above;
+    const Error* const twoAbove;
+    std::uint8_t* const level;
+    std::ptrdiff_t sevenLast[3] = {0, 0, 0};
+};
+
+// Pixel x of a row whose pixels, error cells and levels lie at `p`, `errors` and `level`.
+[[gnu::always_inline]] inline void DiffusePixel(const DiffusionTables& t, const std::uint8_t* p, Error* errors,
+                                                std::uint8_t* level, std::ptrdiff_t x, std::ptrdiff_t (&sevenLast)[3])
+{
+    Error* cell = errors + 3 * x;
+    const Error* beforeLast = cell - 2 * 3;  // two pixels back
+    p += 3 * x;
+    const std::ptrdiff_t blue = t.tone->blue[p[0]] + t.quotients.of(cell[0] + 5 * beforeLast[0] + sevenLast[0]);
+    const std::ptrdiff_t green = t.tone->green[p[1]] + t.quotients.of(cell[1] + 5 * beforeLast[1] + sevenLast[1]);
+    const std::ptrdiff_t red = t.tone->red[p[2]] + t.quotients.of(cell[2] + 5 * beforeLast[2] + sevenLast[2]);
+    const StepOfValue& blueStep = t.steps.blue[blue - kLowestValue];
+    const StepOfValue& greenStep = t.steps.green[green - kLowestValue];
+    const StepOfValue& redStep = t.steps.red[red - kLowestValue];
+    cell[0] = blueStep.error;
+    cell[1] = greenStep.error;
+    cell[2] = redStep.error;
+    sevenLast[0] = blueStep.sevenErrors;
+    sevenLast[1] = greenStep.sevenErrors;
+    sevenLast[2] = redStep.sevenErrors;
+    level[x] = kStepClasses.classOf[blueStep.bits | greenStep.bits | redStep.bits];
+}
+
+// Pixels [begin, end) of a row whose sums are gathered.
+void DiffuseStretch(const DiffusionTables& tables, RowDiffusion& row, std::int32_t begin, std::int32_t end)
+{
+    // Kept in locals: the level bytes written may alias anything as far as the compiler knows,
+    // which would make it fetch everything it reads through a pointer after each one.
+    const DiffusionTables t = tables;
+    const std::uint8_t* const p = row.pixels;
+    Error* const errors = row.errors;
+    std::uint8_t* const level = row.level;
+    std::ptrdiff_t sevenLast[3] = {row.sevenLast[0], row.sevenLast[1], row.sevenLast[2]};
+    for (std::ptrdiff_t x = begin; x < end; ++x)
+        DiffusePixel(t, p, errors, level, x, sevenLast);
+    for (int c = 0; c < 3; ++c)
+        row.sevenLast[c] = sevenLast[c];
+}
+
+// `count` pixels of two rows side by side, from `aBegin` in `a` and `bBegin` in `b`: two chains
+// from pixel to pixel that do not wait on each other, for the processor to work at once.
+void DiffuseStretches(const DiffusionTables& tables, RowDiffusion& a, std::int32_t aBegin, RowDiffusion& b,
+                      std::int32_t bBegin, std::int32_t count)
+{
+    const DiffusionTables t = tables;
+    const std::uint8_t* const ap = a.pixels + 3 * static_cast<std::ptrdiff_t>(aBegin);
+    Error* const aErrors = a.errors + 3 * static_cast<std::ptrdiff_t>(aBegin);
+    std::uint8_t* const aLevel = a.level + aBegin;
+    const std::uint8_t* const bp = b.pixels + 3 * static_cast<std::ptrdiff_t>(bBegin);
+    Error* const bErrors = b.errors + 3 * static_cast<std::ptrdiff_t>(bBegin);
+    std::uint8_t* const bLevel = b.level + bBegin;
+    std::ptrdiff_t aSevenLast[3] = {a.sevenLast[0], a.sevenLast[1], a.sevenLast[2]};
+    std::ptrdiff_t bSevenLast[3] = {b.sevenLast[0], b.sevenLast[1], b.sevenLast[2]};
+    for (std::ptrdiff_t x = 0; x < count; ++x) {
+        DiffusePixel(t, ap, aErrors, aLevel, x, aSevenLast);
+        DiffusePixel(t, bp, bErrors, bLevel, x, bSevenLast);
+    }
+    for (int c = 0; c < 3; ++c) {
+        a.sevenLast[c] = aSevenLast[c];
+        b.sevenLast[c] = bSevenLast[c];
+    }
+}
+
+// One thread's pairs of rows: all of them in order, or with a `wavefront` the pairs it takes
 // there. `errorRows` holds kErrorRows rows of errors with their margins, zero at the start;
-// `rowBuffer` takes a row from the pass's reader.
+// `rowBuffer` takes a pair of rows from the pass's reader.
 int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::uint8_t* rowBuffer,
                 Wavefront* wavefront, bool helping)
 {
     const auto errorRow = [&](std::int32_t y) { return errorRows + static_cast<std::size_t>((y + kErrorRows) % kErrorRows) * span; };
-    // Kept in locals: the level bytes written may alias anything as far as the compiler
-    // knows, which would make it fetch everything it reads through a pointer after each one.
     const std::int32_t width = pass.width;
-    const ChannelTables* const tables = pass.tables;  // one register for all three
-    const KernelQuotients& quotients = Quotients();
-    const ChannelSteps& steps = StepsOfValues();
-    std::uint32_t known[2] = {0, 0};  // the counts of the even and the odd rows seen last
+    const DiffusionTables tables{pass.tables, Quotients(), StepsOfValues()};
+    std::uint32_t known[2] = {0, 0};  // the counts of the even and the odd pairs seen last
 
-    for (std::int32_t y = wavefront ? wavefront->takeRow(helping) : 0; y < pass.height;
-         y = wavefront ? wavefront->takeRow(helping) : y + 1) {
-        const Error* const above = errorRow(y - 1);
-        const Error* const twoAbove = errorRow(y - 2);
-        Error* const errors = errorRow(y) + 3 * kMargin;
-        const std::uint8_t* p = PassPixelRows(pass, y, 1, rowBuffer);
-        if (!p) {
+    for (std::int32_t y = wavefront ? wavefront->takePair(helping) : 0; y < pass.height;
+         y = wavefront ? wavefront->takePair(helping) : y + kRowsPerPair) {
+        const bool second = y + 1 < pass.height;
+        const std::uint8_t* pixels = PassPixelRows(pass, y, second ? 2 : 1, rowBuffer);
+        if (!pixels) {
             if (wavefront)
                 wavefront->failed(y);
             return ERR_FORMAT;
         }
-        std::uint8_t* const level = pass.levels + static_cast<std::size_t>(y) * pass.levelRowSize;
-        // Only the chain from pixel to pixel stays in registers: 7 times the error of the pixel
-        // before, per channel, in the width of an address so that no widening of a table index
-        // lies on it. The rest waits in memory, off the chain: the sums from the earlier rows go
-        // into the row's own error cells, each read just before its pixel's error is written
-        // over it, and the error of the pixel before last is read back from its cell (the left
-        // margin's zero at the start of the row). With two threads the other one reads this
-        // row's cells only up to the end of its last stretch finished, and the sums go in past
-        // that point.
-        std::ptrdiff_t sevenLast[3] = {0, 0, 0};
-        for (std::int32_t begin = 0; begin < width; begin += kStretch) {
+        RowDiffusion first(pass, y, pixels, errorRow(y), errorRow(y - 1), errorRow(y - 2));
+        RowDiffusion next(pass, y + 1, pixels + pass.pixelRowSize, errorRow(y + 1), errorRow(y), errorRow(y - 1));
+        // Stretch k of the first row beside stretch k - kSecondRowBehind of the second.
+        for (std::int32_t begin = 0; begin < width + kSecondRowBehind * kStretch; begin += kStretch) {
             const std::int32_t end = width - begin < kStretch ? width : begin + kStretch;
-            if (wavefront && y > 0 && !wavefront->awaitRowBefore(y, end, known[(y - 1) & 1]))
-                return IMG_OK;  // the thread of the row before failed and reports why
-            GatherFromEarlierRows(above + 3 * static_cast<std::size_t>(begin), twoAbove + 3 * static_cast<std::size_t>(begin),
-                                  errors + 3 * static_cast<std::size_t>(begin), 3 * static_cast<std::size_t>(end - begin));
-            for (std::int32_t x = begin; x < end; ++x, p += 3) {
-                Error* cell = errors + 3 * static_cast<std::size_t>(x);
-                const Error* beforeLast = cell - 2 * 3;  // two pixels back
-                const std::ptrdiff_t blue = tables->blue[p[0]] + quotients.of(cell[0] + 5 * beforeLast[0] + sevenLast[0]);
-                const std::ptrdiff_t green = tables->green[p[1]] + quotients.of(cell[1] + 5 * beforeLast[1] + sevenLast[1]);
-                const std::ptrdiff_t red = tables->red[p[2]] + quotients.of(cell[2] + 5 * beforeLast[2] + sevenLast[2]);
-                const StepOfValue& blueStep = steps.blue[blue - kLowestValue];
-                const StepOfValue& greenStep = steps.green[green - kLowestValue];
-                const StepOfValue& redStep = steps.red[red - kLowestValue];
-                cell[0] = blueStep.error;
-                cell[1] = greenStep.error;
-                cell[2] = redStep.error;
-                sevenLast[0] = blueStep.sevenErrors;
-                sevenLast[1] = greenStep.sevenErrors;
-                sevenLast[2] = redStep.sevenErrors;
-                level[x] = kStepClasses.classOf[blueStep.bits | greenStep.bits | redStep.bits];
+            const std::int32_t nextBegin = begin - kSecondRowBehind * kStretch;
+            const std::int32_t nextEnd = width - nextBegin < kStretch ? width : nextBegin + kStretch;
+            const bool firstWorks = begin < width, nextWorks = second && nextBegin >= 0;
+            if (firstWorks) {
+                if (wavefront && y > 0 && !wavefront->awaitRowBefore(y, end, known))
+                    return IMG_OK;  // the thread of the row before failed and reports why
+                first.gather(begin, end);
             }
-            if (wavefront)
-                wavefront->finished(y, end);
+            if (nextWorks)
+                next.gather(nextBegin, nextEnd);
+            std::int32_t together = 0;
+            if (firstWorks && nextWorks) {
+                together = std::min(end - begin, nextEnd - nextBegin);
+                DiffuseStretches(tables, first, begin, next, nextBegin, together);
+            }
+            if (firstWorks)
+                DiffuseStretch(tables, first, begin + together, end);
+            if (nextWorks) {
+                DiffuseStretch(tables, next, nextBegin + together, nextEnd);
+                if (wavefront)
+                    wavefront->finished(y, nextEnd);
+            }
         }
     }
     return IMG_OK;
@@ -304,10 +410,11 @@ int ErrorDiffusionRows(const LevelPass& pass, int threads)
     const int parts = two ? 2 : 1;
     const std::size_t span = (static_cast<std::size_t>(pass.width) + 2 * kMargin) * 3;
     std::unique_ptr<Error[]> errorRows(new (std::nothrow) Error[kErrorRows * span]());
-    std::unique_ptr<std::uint8_t[]> rowBuffers(pass.reader ? new (std::nothrow) std::uint8_t[parts * pass.pixelRowSize] : nullptr);
+    const std::size_t pairBytes = kRowsPerPair * pass.pixelRowSize;
+    std::unique_ptr<std::uint8_t[]> rowBuffers(pass.reader ? new (std::nothrow) std::uint8_t[parts * pairBytes] : nullptr);
     if (!errorRows || (pass.reader && !rowBuffers))
         return ERR_MEMORY;
-    const auto rowBuffer = [&](int part) { return rowBuffers ? rowBuffers.get() + part * pass.pixelRowSize : nullptr; };
+    const auto rowBuffer = [&](int part) { return rowBuffers ? rowBuffers.get() + part * pairBytes : nullptr; };
     if (!two)
         return DiffuseRows(pass, errorRows.get(), span, rowBuffer(0), nullptr, false);
 
