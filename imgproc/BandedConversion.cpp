@@ -2,8 +2,10 @@
 
 #include "platform/ReplacingFile.h"
 #include "platform/RowRanges.h"
+#include "platform/SpinPause.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -31,7 +33,8 @@ private:
 };
 
 // Block rows ("bands") go through two steps. Levels and block analyses: any thread, any band
-// whose slot is free, so both threads are busy with a band each. Thresholds, packing and
+// whose slot is free, so both threads are busy with a band each (method 2 diffuses the bands in
+// order, each thread in turn, and reads its next band meanwhile). Thresholds, packing and
 // writing: in band order, by whichever thread finds the next band ready (its analyses and
 // those of the band above it there), one thread at a time; that thread is "at the front".
 class BandedConversion {
@@ -51,6 +54,8 @@ public:
 
     int run()
     {
+        if (request_.method == 2)
+            diffusion_ = std::make_unique<ErrorDiffusionBands>(request_.width);
         const std::int32_t slots = bands_ < kSlots ? bands_ : kSlots;
         slots_ = ByteBlock::allocate(static_cast<std::size_t>(slots) * slotBytes(), ByteBlock::Fill::Unset);
         if (!slots_)
@@ -85,6 +90,9 @@ private:
     {
         int none = IMG_OK;
         code_.compare_exchange_strong(none, code);
+        // A thread waiting for its turn to diffuse wakes and sees the failure.
+        diffused_.store(bands_);
+        diffused_.notify_all();
     }
 
     void work()
@@ -114,13 +122,54 @@ private:
     {
         const std::int32_t rows = packer_.grid().blockHeight(band);
         const std::int32_t firstRow = band * kBlockSize;
-        const RowsFrom reader(reader_, firstRow);
-        const LevelPass pass{nullptr, pixelRowSize_, slotOf(band), levelRowSize_, request_.width, rows, &tables_, &reader,
-                             firstRow};
-        const int code = request_.method == 0 ? GreyLevelRows(pass, 0, rows) : OrderedDitherRows(pass, 0, rows);
-        if (code == IMG_OK && packer_.automatic())
+        int code = IMG_OK;
+        if (request_.method == 2) {
+            code = diffuse(band, rows, firstRow);
+        } else {
+            const RowsFrom reader(reader_, firstRow);
+            const LevelPass pass{nullptr, pixelRowSize_, slotOf(band), levelRowSize_, request_.width, rows, &tables_, &reader,
+                                 firstRow};
+            code = request_.method == 0 ? GreyLevelRows(pass, 0, rows) : OrderedDitherRows(pass, 0, rows);
+        }
+        if (code == IMG_OK && !failed() && packer_.automatic())
             AnalyseBlockRow(slotOf(band), levelRowSize_, packer_.grid(), band, analysisOf(band));
         return code;
+    }
+
+    // Method 2: a band's levels follow from those of the band before, so the bands are diffused
+    // one after the other, carrying the errors on. A thread reads its band's pixels and packs
+    // what is ready while the other diffuses the band before; then it takes its turn.
+    int diffuse(std::int32_t band, std::int32_t rows, std::int32_t firstRow)
+    {
+        std::uint8_t* pixels = ReadChunkBuffer(static_cast<std::size_t>(rows) * pixelRowSize_);
+        if (!pixels)
+            return ERR_MEMORY;
+        if (!reader_.read(firstRow, rows, pixels))
+            return ERR_FORMAT;
+        advance();
+        if (!awaitTurn(band))
+            return IMG_OK;  // the thread that failed reports why
+        const LevelPass pass{pixels, pixelRowSize_, slotOf(band), levelRowSize_, request_.width, rows, &tables_};
+        const int code = diffusion_->next(pass);
+        diffused_.store(band + 1);
+        diffused_.notify_all();
+        return code;
+    }
+
+    // Until the bands before `band` are diffused; false when a thread failed. The other thread
+    // is usually less than a band's diffusion away, shorter than a sleep and a wake.
+    bool awaitTurn(std::int32_t band)
+    {
+        const auto spinEnd = std::chrono::steady_clock::now() + kTurnSpin;
+        for (;;) {
+            const std::int32_t done = diffused_.load();
+            if (done >= band || failed())
+                return !failed();
+            if (std::chrono::steady_clock::now() < spinEnd)
+                SpinPause();
+            else
+                diffused_.wait(done);
+        }
     }
 
     bool analysed(std::int32_t band) const { return analysed_[static_cast<std::size_t>(band)].load(); }
@@ -188,6 +237,9 @@ private:
     std::atomic<std::int32_t> written_{0};
     std::atomic<bool> atFront_{false};
     std::atomic<int> code_{IMG_OK};
+    std::unique_ptr<ErrorDiffusionBands> diffusion_;  // method 2: the errors carried on, used in turn
+    std::atomic<std::int32_t> diffused_{0};           // bands
+    static constexpr std::chrono::microseconds kTurnSpin{2000};
 };
 
 }  // namespace
@@ -196,7 +248,7 @@ bool ConvertsBandByBand(const ProcessRequest& request)
 {
     // Two inks at most, and a result no larger than a block: anything else is left to the
     // whole-picture way, which reports it (a BMP's sizes must also fit its 32-bit fields).
-    if ((request.method != 0 && request.method != 1) || request.inkCount > 2 || request.width <= 0 ||
+    if (request.method < 0 || request.method > 2 || request.inkCount > 2 || request.width <= 0 ||
         request.height <= 0)
         return false;
     const std::uint64_t rowSize = BitmapRowSize(request.inkCount == 1 ? 1 : 8, request.width);

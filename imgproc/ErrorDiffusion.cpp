@@ -427,6 +427,34 @@ int ErrorDiffusionRows(const LevelPass& pass, int threads)
     return result[0] != IMG_OK ? result[0] : result[1];
 }
 
+static_assert(ErrorDiffusionBands::kDiffusionBandRows % kErrorRows == 0 &&
+                  ErrorDiffusionBands::kDiffusionBandRows % kRowsPerPair == 0,
+              "a band must leave the errors of its last rows where the next band looks for them");
+static_assert(sizeof(Error) == sizeof(std::int16_t));
+
+ErrorDiffusionBands::ErrorDiffusionBands(std::int32_t width)
+    : width_(width),
+      errorRows_(new std::int16_t[kErrorRows * ((static_cast<std::size_t>(width) + 2 * kMargin) * 3)]())
+{
+}
+
+ErrorDiffusionBands::~ErrorDiffusionBands() = default;
+
+int ErrorDiffusionBands::next(const LevelPass& pass)
+{
+    if (pass.width != width_ || pass.height <= 0)
+        return pass.height == 0 ? IMG_OK : ERR_PARAMS;
+    const std::size_t pairBytes = kRowsPerPair * pass.pixelRowSize;
+    if (pass.reader && rowBufferSize_ < pairBytes) {
+        rowBuffer_.reset(new (std::nothrow) std::uint8_t[pairBytes]);
+        rowBufferSize_ = rowBuffer_ ? pairBytes : 0;
+        if (!rowBuffer_)
+            return ERR_MEMORY;
+    }
+    const std::size_t span = (static_cast<std::size_t>(pass.width) + 2 * kMargin) * 3;
+    return DiffuseRows(pass, errorRows_.get(), span, rowBuffer_.get(), nullptr, false);
+}
+
 bool QuantiseErrorDiffusion(const std::uint8_t* source, std::uint8_t* target,
                             std::int32_t height, std::int32_t width, std::size_t rowSize)
 {

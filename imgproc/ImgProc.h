@@ -253,6 +253,31 @@ int ErrorDiffusionRows(const LevelPass& pass);
 // pixels.
 int ErrorDiffusionRows(const LevelPass& pass, int threads);
 
+// Method 2 over a picture handed over a band of rows at a time, in order from row 0, each
+// band's pass counting its rows from 0: the errors carried from one band into the next stay
+// here between the calls, so the bands together get the levels of the whole picture. Every
+// band but the last must have a multiple of kDiffusionBandRows rows. One call at a time, on
+// the calling thread.
+class ErrorDiffusionBands {
+public:
+    static constexpr std::int32_t kDiffusionBandRows = 6;
+
+    explicit ErrorDiffusionBands(std::int32_t width);  // throws std::bad_alloc
+    ~ErrorDiffusionBands();
+    ErrorDiffusionBands(const ErrorDiffusionBands&) = delete;
+    ErrorDiffusionBands& operator=(const ErrorDiffusionBands&) = delete;
+
+    // IMG_OK; ERR_FORMAT when the pass's reader fails, ERR_MEMORY without a buffer for its
+    // rows, ERR_PARAMS for a pass of another width.
+    int next(const LevelPass& pass);
+
+private:
+    std::int32_t width_;
+    std::unique_ptr<std::int16_t[]> errorRows_;
+    std::unique_ptr<std::uint8_t[]> rowBuffer_;  // for a pass with a reader
+    std::size_t rowBufferSize_ = 0;
+};
+
 // The steps one by one, with the level image in rows of BitmapRowSize(8, width) bytes.
 // Method 0, in place.
 void QuantiseGreyLevels(std::int32_t width, std::int32_t height, std::size_t rowSize,
@@ -395,14 +420,16 @@ int ValidateRequest(const ProcessRequest& request);
 // reason (also left in the last image error).
 Bitmap ProcessPicture(const char* source, const ProcessRequest& request, int& code);
 
-// Whether ConvertBandsToFile takes the request: methods 0 and 1 with one or two inks, and a
-// result no larger than a block.
+// Whether ConvertBandsToFile takes the request: one or two inks, and a result no larger than a
+// block.
 bool ConvertsBandByBand(const ProcessRequest& request);
 // Such a request's result from rows read through `reader` (`pixelRowSize` apart, the request's
 // size) straight into `out`, block row by block row: each block row's levels are worked out,
 // analysed, packed and written while the next ones are read, on both cores, so that neither the
-// level image nor the result is ever held whole. The bytes are those ProcessPicture gives with
-// the same tables. IMG_OK, ERR_FORMAT when reading fails, ERR_MEMORY, or ERR_WRITE.
+// level image nor the result is ever held whole. Method 2's block rows are diffused one after
+// the other, in turn on either core, the other core reading and packing meanwhile. The bytes
+// are those ProcessPicture gives with the same tables. IMG_OK, ERR_FORMAT when reading fails,
+// ERR_MEMORY, or ERR_WRITE.
 int ConvertBandsToFile(const PixelRowReader& reader, std::size_t pixelRowSize, const ProcessRequest& request,
                        const ChannelTables& tables, ReplacingFile& out);
 

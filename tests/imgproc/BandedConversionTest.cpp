@@ -1,6 +1,7 @@
-// Methods 0 and 1 straight into the result file, block row by block row on both threads: the
-// bytes of the whole-picture way for any size and however slowly rows come in, and a read or
-// write that fails part-way leaves nothing behind.
+// Conversions straight into the result file, block row by block row on both threads (method 2's
+// block rows diffused in turn, carrying the errors on): the bytes of the whole-picture way for
+// any size and however slowly rows come in, and a read or write that fails part-way leaves
+// nothing behind.
 #include "imaging/ImgError.h"
 #include "imaging/ImgFile.h"
 #include "imgproc/ImgProc.h"
@@ -63,7 +64,10 @@ std::vector<std::uint8_t> WholePictureResult(const PixelImage& image, const Proc
     const std::size_t levelRowSize = BitmapRowSize(8, image.width);
     std::vector<std::uint8_t> levels(levelRowSize * image.height);
     const LevelPass pass{image.bytes.data(), image.rowSize, levels.data(), levelRowSize, image.width, image.height, &identity};
-    EXPECT_EQ(request.method == 0 ? GreyLevelRows(pass, 0, image.height) : OrderedDitherRows(pass, 0, image.height), IMG_OK);
+    const int code = request.method == 0   ? GreyLevelRows(pass, 0, image.height)
+                     : request.method == 1 ? OrderedDitherRows(pass, 0, image.height)
+                                           : ErrorDiffusionRows(pass);
+    EXPECT_EQ(code, IMG_OK);
     const Bitmap result = AttachAndPack(image.width, image.height, request.inkCount + 1, request.colours, levels.data(),
                                         request.method == 0 ? request.levelTable : nullptr);
     return {result.data(), result.data() + result.size()};
@@ -121,7 +125,7 @@ TEST_F(BandedConversion, WritesTheBytesOfTheWholePicture)
     for (const auto& size : sizes) {
         const PixelImage image = RandomPicture(size.w, size.h, random);
         const MemoryRowReader reader(image, -1, size.slow);
-        for (const std::int32_t method : {0, 1})
+        for (const std::int32_t method : {0, 1, 2})
             for (const std::int32_t inks : {1, 2})
                 for (const bool manual : {false, true}) {
                     if (manual && method != 0)
@@ -144,7 +148,7 @@ TEST_F(BandedConversion, FailingReadStopsBothThreadsAndLeavesNoFile)
     std::mt19937 random(11);
     const PixelImage image = RandomPicture(900, 1300, random);
     for (const std::int32_t failingRow : {0, 650, 1299})
-        for (const std::int32_t method : {0, 1}) {
+        for (const std::int32_t method : {0, 1, 2}) {
             const MemoryRowReader reader(image, failingRow, {failingRow - 60, 40});
             std::vector<std::uint8_t> written;
             EXPECT_EQ(Convert(reader, image, RequestFor(image, method, 2, false), written), ERR_FORMAT)
@@ -174,7 +178,7 @@ TEST_F(BandedConversion, FailedWriteLeavesThePreviousResult)
     params.colours = kColours;
     params.redLevel = params.greenLevel = params.blueLevel = 3;
     params.depth = 256;
-    for (const std::int32_t method : {0, 1}) {
+    for (const std::int32_t method : {0, 1, 2}) {
         params.method = method;
         const vrn::test::ScopedFileSizeLimit limit(100000);
         EXPECT_EQ(VRNLogoImgProc3(source.c_str(), &params, target.c_str()), VRNLOGO_ERR_WRITE) << method;
@@ -184,12 +188,12 @@ TEST_F(BandedConversion, FailedWriteLeavesThePreviousResult)
     }
 }
 
-// Only methods 0 and 1 with one or two inks go block row by block row, and only while the
-// result fits a block; everything else takes the whole-picture way, which reports it.
-TEST(ConvertsBandByBand, MethodsZeroAndOneUpToTwoInksWithinABlock)
+// Only conversions to one or two inks go block row by block row, and only while the result
+// fits a block; everything else takes the whole-picture way, which reports it.
+TEST(ConvertsBandByBand, UpToTwoInksWithinABlock)
 {
     const struct { std::int32_t method, inks, width, height; bool banded; } cases[] = {
-        {0, 1, 3402, 2304, true}, {1, 2, 3402, 2304, true}, {2, 2, 3402, 2304, false}, {0, 3, 3402, 2304, false},
+        {0, 1, 3402, 2304, true}, {1, 2, 3402, 2304, true}, {2, 2, 3402, 2304, true}, {2, 3, 3402, 2304, false}, {0, 3, 3402, 2304, false},
         {0, 2, 40000, 26000, true}, {0, 2, 40000, 27000, false}, {1, 1, 100000, 80000, true},
     };
     for (const auto& c : cases) {

@@ -182,10 +182,11 @@ TEST(LevelStretch, StopsReadingOnceEveryChannelSpansItsFullRange)
             EXPECT_EQ(got.minimum, want.minimum);
             EXPECT_EQ(got.maximum, want.maximum);
         }
-        if (c.readsEveryRow == true)
+        if (c.readsEveryRow == true) {
             EXPECT_EQ(reader.rowsRead, h);
-        else if (c.readsEveryRow == false)
+        } else if (c.readsEveryRow == false) {
             EXPECT_LT(reader.rowsRead, h);
+        }
     }
 }
 
