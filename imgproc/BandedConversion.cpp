@@ -17,6 +17,7 @@ namespace {
 // and written, the one above it (whose analyses its thresholds need) and one being worked out
 // by each thread.
 constexpr std::int32_t kSlots = 4;
+static_assert(kBlockSize % ErrorDiffusionBands::kDiffusionBandRows == 0, "method 2 diffuses whole block rows in turn");
 
 // The rows of another reader from row `first` on.
 class RowsFrom final : public PixelRowReader {
