@@ -276,15 +276,16 @@ struct RowDiffusion {
 };
 
 // Pixel x of a row whose pixels, error cells and levels lie at `p`, `errors` and `level`.
+template <bool kToned>
 [[gnu::always_inline]] inline void DiffusePixel(const DiffusionTables& t, const std::uint8_t* p, Error* errors,
                                                 std::uint8_t* level, std::ptrdiff_t x, std::ptrdiff_t (&sevenLast)[3])
 {
     Error* cell = errors + 3 * x;
     const Error* beforeLast = cell - 2 * 3;  // two pixels back
     p += 3 * x;
-    const std::ptrdiff_t blue = t.tone->blue[p[0]] + t.quotients.of(cell[0] + 5 * beforeLast[0] + sevenLast[0]);
-    const std::ptrdiff_t green = t.tone->green[p[1]] + t.quotients.of(cell[1] + 5 * beforeLast[1] + sevenLast[1]);
-    const std::ptrdiff_t red = t.tone->red[p[2]] + t.quotients.of(cell[2] + 5 * beforeLast[2] + sevenLast[2]);
+    const std::ptrdiff_t blue = (kToned ? t.tone->blue[p[0]] : p[0]) + t.quotients.of(cell[0] + 5 * beforeLast[0] + sevenLast[0]);
+    const std::ptrdiff_t green = (kToned ? t.tone->green[p[1]] : p[1]) + t.quotients.of(cell[1] + 5 * beforeLast[1] + sevenLast[1]);
+    const std::ptrdiff_t red = (kToned ? t.tone->red[p[2]] : p[2]) + t.quotients.of(cell[2] + 5 * beforeLast[2] + sevenLast[2]);
     const StepOfValue& blueStep = t.steps.blue[blue - kLowestValue];
     const StepOfValue& greenStep = t.steps.green[green - kLowestValue];
     const StepOfValue& redStep = t.steps.red[red - kLowestValue];
@@ -298,6 +299,7 @@ struct RowDiffusion {
 }
 
 // Pixels [begin, end) of a row whose sums are gathered.
+template <bool kToned>
 void DiffuseStretch(const DiffusionTables& tables, RowDiffusion& row, std::int32_t begin, std::int32_t end)
 {
     // Kept in locals: the level bytes written may alias anything as far as the compiler knows,
@@ -308,13 +310,14 @@ void DiffuseStretch(const DiffusionTables& tables, RowDiffusion& row, std::int32
     std::uint8_t* const level = row.level;
     std::ptrdiff_t sevenLast[3] = {row.sevenLast[0], row.sevenLast[1], row.sevenLast[2]};
     for (std::ptrdiff_t x = begin; x < end; ++x)
-        DiffusePixel(t, p, errors, level, x, sevenLast);
+        DiffusePixel<kToned>(t, p, errors, level, x, sevenLast);
     for (int c = 0; c < 3; ++c)
         row.sevenLast[c] = sevenLast[c];
 }
 
 // `count` pixels of two rows side by side, from `aBegin` in `a` and `bBegin` in `b`: two chains
 // from pixel to pixel that do not wait on each other, for the processor to work at once.
+template <bool kToned>
 void DiffuseStretches(const DiffusionTables& tables, RowDiffusion& a, std::int32_t aBegin, RowDiffusion& b,
                       std::int32_t bBegin, std::int32_t count)
 {
@@ -328,8 +331,8 @@ void DiffuseStretches(const DiffusionTables& tables, RowDiffusion& a, std::int32
     std::ptrdiff_t aSevenLast[3] = {a.sevenLast[0], a.sevenLast[1], a.sevenLast[2]};
     std::ptrdiff_t bSevenLast[3] = {b.sevenLast[0], b.sevenLast[1], b.sevenLast[2]};
     for (std::ptrdiff_t x = 0; x < count; ++x) {
-        DiffusePixel(t, ap, aErrors, aLevel, x, aSevenLast);
-        DiffusePixel(t, bp, bErrors, bLevel, x, bSevenLast);
+        DiffusePixel<kToned>(t, ap, aErrors, aLevel, x, aSevenLast);
+        DiffusePixel<kToned>(t, bp, bErrors, bLevel, x, bSevenLast);
     }
     for (int c = 0; c < 3; ++c) {
         a.sevenLast[c] = aSevenLast[c];
@@ -340,8 +343,9 @@ void DiffuseStretches(const DiffusionTables& tables, RowDiffusion& a, std::int32
 // One thread's pairs of rows: all of them in order, or with a `wavefront` the pairs it takes
 // there. `errorRows` holds kErrorRows rows of errors with their margins, zero at the start;
 // `rowBuffer` takes a pair of rows from the pass's reader.
-int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::uint8_t* rowBuffer,
-                Wavefront* wavefront, bool helping)
+template <bool kToned>
+int DiffuseRowsWith(const LevelPass& pass, Error* errorRows, std::size_t span, std::uint8_t* rowBuffer,
+                    Wavefront* wavefront, bool helping)
 {
     const auto errorRow = [&](std::int32_t y) { return errorRows + static_cast<std::size_t>((y + kErrorRows) % kErrorRows) * span; };
     const std::int32_t width = pass.width;
@@ -375,18 +379,27 @@ int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::
             std::int32_t together = 0;
             if (firstWorks && nextWorks) {
                 together = std::min(end - begin, nextEnd - nextBegin);
-                DiffuseStretches(tables, first, begin, next, nextBegin, together);
+                DiffuseStretches<kToned>(tables, first, begin, next, nextBegin, together);
             }
             if (firstWorks)
-                DiffuseStretch(tables, first, begin + together, end);
+                DiffuseStretch<kToned>(tables, first, begin + together, end);
             if (nextWorks) {
-                DiffuseStretch(tables, next, nextBegin + together, nextEnd);
+                DiffuseStretch<kToned>(tables, next, nextBegin + together, nextEnd);
                 if (wavefront)
                     wavefront->finished(y, nextEnd);
             }
         }
     }
     return IMG_OK;
+}
+
+// Identity tables, which most pictures get, leave the pixel's values as they are: a load per
+// channel less.
+int DiffuseRows(const LevelPass& pass, Error* errorRows, std::size_t span, std::uint8_t* rowBuffer, Wavefront* wavefront,
+                bool helping)
+{
+    return IsIdentity(*pass.tables) ? DiffuseRowsWith<false>(pass, errorRows, span, rowBuffer, wavefront, helping)
+                                    : DiffuseRowsWith<true>(pass, errorRows, span, rowBuffer, wavefront, helping);
 }
 
 // In narrower rows the thread of the next row has so little room behind the other that

@@ -1,6 +1,6 @@
 // The conversion reads each pixel once, with the tone curves and the level stretch folded into
 // tables, quantises every row in place (on both cores when the picture is large) and packs the
-// result in the picture's own block, or, written to a file with methods 0 and 1, block row by
+// result in the picture's own block, or, written to a file with one or two inks, block row by
 // block row. Either way it must give the very bytes of the steps run one by one.
 #include "imaging/ImgError.h"
 #include "imgproc/ImgProc.h"
