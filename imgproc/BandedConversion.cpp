@@ -2,10 +2,8 @@
 
 #include "platform/ReplacingFile.h"
 #include "platform/RowRanges.h"
-#include "platform/SpinPause.h"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -34,8 +32,8 @@ private:
 };
 
 // Block rows ("bands") go through two steps. Levels and block analyses: any thread, any band
-// whose slot is free, so both threads are busy with a band each (method 2 diffuses the bands in
-// order, each thread in turn, and reads its next band meanwhile). Thresholds, packing and
+// whose slot is free, so both threads are busy with a band each (method 2: the caller's thread
+// alone, in order, the other packing meanwhile). Thresholds, packing and
 // writing: in band order, by whichever thread finds the next band ready (its analyses and
 // those of the band above it there), one thread at a time; that thread is "at the front".
 class BandedConversion {
@@ -66,7 +64,12 @@ public:
         if (!out_.writeAt(header.data(), header.size(), 0))
             return ERR_WRITE;
         const std::size_t pictureBytes = pixelRowSize_ * static_cast<std::size_t>(request_.height);
-        RunConcurrentParts(WorthASecondThread(pictureBytes) ? 2 : 1, [this](int, int) { work(); });
+        RunConcurrentParts(WorthASecondThread(pictureBytes) ? 2 : 1, [this](int part, int) {
+            if (diffusion_ && part == 1)
+                packAlongside();
+            else
+                work();
+        });
         // Both threads are done; what they left ready is packed now.
         advance();
         if (const int code = code_.load())
@@ -91,9 +94,9 @@ private:
     {
         int none = IMG_OK;
         code_.compare_exchange_strong(none, code);
-        // A thread waiting for its turn to diffuse wakes and sees the failure.
-        diffused_.store(bands_);
-        diffused_.notify_all();
+        // A thread waiting for bands wakes and sees the failure.
+        bandsAnalysed_.store(bands_);
+        bandsAnalysed_.notify_all();
     }
 
     void work()
@@ -115,6 +118,10 @@ private:
                 return;
             }
             analysed_[static_cast<std::size_t>(band)].store(true);
+            if (diffusion_) {
+                bandsAnalysed_.store(band + 1);
+                bandsAnalysed_.notify_one();
+            }
             advance();
         }
     }
@@ -137,9 +144,8 @@ private:
         return code;
     }
 
-    // Method 2: a band's levels follow from those of the band before, so the bands are diffused
-    // one after the other, carrying the errors on. A thread reads its band's pixels and packs
-    // what is ready while the other diffuses the band before; then it takes its turn.
+    // Method 2: a band's levels follow from those of the band before, so one thread diffuses
+    // the bands one after the other, carrying the errors on.
     int diffuse(std::int32_t band, std::int32_t rows, std::int32_t firstRow)
     {
         std::uint8_t* pixels = ReadChunkBuffer(static_cast<std::size_t>(rows) * pixelRowSize_);
@@ -147,29 +153,21 @@ private:
             return ERR_MEMORY;
         if (!reader_.read(firstRow, rows, pixels))
             return ERR_FORMAT;
-        advance();
-        if (!awaitTurn(band))
-            return IMG_OK;  // the thread that failed reports why
         const LevelPass pass{pixels, pixelRowSize_, slotOf(band), levelRowSize_, request_.width, rows, &tables_};
-        const int code = diffusion_->next(pass);
-        diffused_.store(band + 1);
-        diffused_.notify_all();
-        return code;
+        return diffusion_->next(pass);
     }
 
-    // Until the bands before `band` are diffused; false when a thread failed. The other thread
-    // is usually less than a band's diffusion away, shorter than a sleep and a wake.
-    bool awaitTurn(std::int32_t band)
+    // Method 2's second thread: packs and writes the bands as the diffusing thread finishes
+    // them. It never holds that thread up, which packs whatever it finds ready itself - all of
+    // it when the machine is too busy for this thread to run.
+    void packAlongside()
     {
-        const auto spinEnd = std::chrono::steady_clock::now() + kTurnSpin;
         for (;;) {
-            const std::int32_t done = diffused_.load();
-            if (done >= band || failed())
-                return !failed();
-            if (std::chrono::steady_clock::now() < spinEnd)
-                SpinPause();
-            else
-                diffused_.wait(done);
+            const std::int32_t analysed = bandsAnalysed_.load();
+            advance();
+            if (failed() || analysed == bands_)
+                return;
+            bandsAnalysed_.wait(analysed);
         }
     }
 
@@ -238,9 +236,8 @@ private:
     std::atomic<std::int32_t> written_{0};
     std::atomic<bool> atFront_{false};
     std::atomic<int> code_{IMG_OK};
-    std::unique_ptr<ErrorDiffusionBands> diffusion_;  // method 2: the errors carried on, used in turn
-    std::atomic<std::int32_t> diffused_{0};           // bands
-    static constexpr std::chrono::microseconds kTurnSpin{2000};
+    std::unique_ptr<ErrorDiffusionBands> diffusion_;  // method 2: the errors carried on
+    std::atomic<std::int32_t> bandsAnalysed_{0};      // method 2, where they come in order
 };
 
 }  // namespace
