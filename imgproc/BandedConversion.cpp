@@ -2,8 +2,10 @@
 
 #include "platform/ReplacingFile.h"
 #include "platform/RowRanges.h"
+#include "platform/SpinPause.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -32,8 +34,8 @@ private:
 };
 
 // Block rows ("bands") go through two steps. Levels and block analyses: any thread, any band
-// whose slot is free, so both threads are busy with a band each (method 2: the caller's thread
-// alone, in order, the other packing meanwhile). Thresholds, packing and
+// whose slot is free, so both threads are busy with a band each (method 2 diffuses the bands in
+// order, each thread in turn, and reads its next band meanwhile). Thresholds, packing and
 // writing: in band order, by whichever thread finds the next band ready (its analyses and
 // those of the band above it there), one thread at a time; that thread is "at the front".
 class BandedConversion {
@@ -64,12 +66,7 @@ public:
         if (!out_.writeAt(header.data(), header.size(), 0))
             return ERR_WRITE;
         const std::size_t pictureBytes = pixelRowSize_ * static_cast<std::size_t>(request_.height);
-        RunConcurrentParts(WorthASecondThread(pictureBytes) ? 2 : 1, [this](int part, int) {
-            if (diffusion_ && part == 1)
-                packAlongside();
-            else
-                work();
-        });
+        RunConcurrentParts(WorthASecondThread(pictureBytes) ? 2 : 1, [this](int part, int) { work(part == 1); });
         // Both threads are done; what they left ready is packed now.
         advance();
         if (const int code = code_.load())
@@ -94,14 +91,16 @@ private:
     {
         int none = IMG_OK;
         code_.compare_exchange_strong(none, code);
-        // A thread waiting for bands wakes and sees the failure.
-        bandsAnalysed_.store(bands_);
-        bandsAnalysed_.notify_all();
+        // A thread waiting for its turn to diffuse wakes and sees the failure.
+        diffused_.store(bands_);
+        diffused_.notify_all();
     }
 
-    void work()
+    void work(bool helping)
     {
         for (;;) {
+            if (helping && diffusion_ && tooManySleeps())
+                return;
             const std::int32_t band = nextBand_.fetch_add(1);
             if (band >= bands_ || failed())
                 return;
@@ -118,10 +117,6 @@ private:
                 return;
             }
             analysed_[static_cast<std::size_t>(band)].store(true);
-            if (diffusion_) {
-                bandsAnalysed_.store(band + 1);
-                bandsAnalysed_.notify_one();
-            }
             advance();
         }
     }
@@ -144,8 +139,10 @@ private:
         return code;
     }
 
-    // Method 2: a band's levels follow from those of the band before, so one thread diffuses
-    // the bands one after the other, carrying the errors on.
+    // Method 2: a band's levels follow from those of the band before, so the bands are diffused
+    // one after the other, carrying the errors on. A thread reads its band's pixels (into the
+    // cache of its own core) and packs what is ready while the other diffuses the band before;
+    // then it takes its turn.
     int diffuse(std::int32_t band, std::int32_t rows, std::int32_t firstRow)
     {
         std::uint8_t* pixels = ReadChunkBuffer(static_cast<std::size_t>(rows) * pixelRowSize_);
@@ -153,22 +150,49 @@ private:
             return ERR_MEMORY;
         if (!reader_.read(firstRow, rows, pixels))
             return ERR_FORMAT;
+        advance();
+        if (!awaitTurn(band))
+            return IMG_OK;  // the thread that failed reports why
+        const auto start = std::chrono::steady_clock::now();
         const LevelPass pass{pixels, pixelRowSize_, slotOf(band), levelRowSize_, request_.width, rows, &tables_};
-        return diffusion_->next(pass);
+        const int code = diffusion_->next(pass);
+        lastDiffusion_.store((std::chrono::steady_clock::now() - start).count());
+        diffused_.store(band + 1);
+        diffused_.notify_all();
+        return code;
     }
 
-    // Method 2's second thread: packs and writes the bands as the diffusing thread finishes
-    // them. It never holds that thread up, which packs whatever it finds ready itself - all of
-    // it when the machine is too busy for this thread to run.
-    void packAlongside()
+    // Until the bands before `band` are diffused; false when a thread failed. The other thread
+    // is usually less than a band's diffusion away, shorter than a sleep and a wake: a thread
+    // spins for up to twice the time the last band took. Longer, and the other thread has lost
+    // its core (the machine is busy): it sleeps, and that is counted.
+    bool awaitTurn(std::int32_t band)
     {
+        const std::chrono::steady_clock::duration last{lastDiffusion_.load()};
+        const auto spinEnd = std::chrono::steady_clock::now() + (last.count() > 0 ? 2 * last : kFirstTurnSpin);
+        bool slept = false;
         for (;;) {
-            const std::int32_t analysed = bandsAnalysed_.load();
-            advance();
-            if (failed() || analysed == bands_)
-                return;
-            bandsAnalysed_.wait(analysed);
+            const std::int32_t done = diffused_.load();
+            if (done >= band || failed())
+                break;
+            if (std::chrono::steady_clock::now() < spinEnd) {
+                SpinPause();
+            } else {
+                slept = true;
+                diffused_.wait(done);
+            }
         }
+        if (slept)
+            sleeps_.fetch_add(1);
+        return !failed();
+    }
+
+    // When the threads keep waiting for each other's turn much longer than a band takes, one
+    // of them keeps losing its core and the other spins meanwhile: the helping thread then
+    // leaves the remaining bands to the caller's, which no longer waits for anything.
+    bool tooManySleeps() const
+    {
+        return sleeps_.load() > kSleepsAllowed + nextBand_.load() / kBandsPerAllowedSleep;
     }
 
     bool analysed(std::int32_t band) const { return analysed_[static_cast<std::size_t>(band)].load(); }
@@ -236,8 +260,12 @@ private:
     std::atomic<std::int32_t> written_{0};
     std::atomic<bool> atFront_{false};
     std::atomic<int> code_{IMG_OK};
-    std::unique_ptr<ErrorDiffusionBands> diffusion_;  // method 2: the errors carried on
-    std::atomic<std::int32_t> bandsAnalysed_{0};      // method 2, where they come in order
+    std::unique_ptr<ErrorDiffusionBands> diffusion_;  // method 2: the errors carried on, used in turn
+    std::atomic<std::int32_t> diffused_{0};           // bands
+    std::atomic<std::chrono::steady_clock::rep> lastDiffusion_{0};
+    std::atomic<std::int32_t> sleeps_{0};  // of both threads, waiting for their turn
+    static constexpr std::chrono::microseconds kFirstTurnSpin{2000};
+    static constexpr std::int32_t kSleepsAllowed = 4, kBandsPerAllowedSleep = 16;
 };
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "platform/SharedProgress.h"
 
-#include <chrono>
+#include "platform/SpinPause.h"
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
+#include <chrono>
 
 namespace vrn {
 namespace {
@@ -18,13 +16,6 @@ namespace {
 // other one, as it does on a machine with more work than cores.
 constexpr std::chrono::microseconds kSpinTime{250};
 constexpr int kPausesPerClockReading = 16;
-
-void Pause()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    _mm_pause();
-#endif
-}
 
 }  // namespace
 
@@ -53,7 +44,7 @@ SharedProgress::Reached SharedProgress::waitFor(std::uint32_t count, std::uint32
     const auto spinEnd = std::chrono::steady_clock::now() + kSpinTime;
     do {
         for (int pause = 0; pause < kPausesPerClockReading && seen < count; ++pause) {
-            Pause();
+            SpinPause();
             seen = count_.load(std::memory_order_acquire);
         }
         if (seen >= count)
