@@ -1,5 +1,7 @@
 #include "platform/RowRanges.h"
 
+#include "platform/SpinPause.h"
+
 #include <pthread.h>
 
 #include <algorithm>
@@ -8,10 +10,6 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 
 namespace vrn {
 namespace {
@@ -31,13 +29,6 @@ bool secondCoreAvailable()
 {
     static const bool available = std::thread::hardware_concurrency() >= 2;
     return available;
-}
-
-void Pause()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    _mm_pause();
-#endif
 }
 
 // The system's second thread, started on first use and kept for the life of the process. A
@@ -123,7 +114,7 @@ private:
             for (int i = 0; i < 256; ++i) {
                 if (state_.load(std::memory_order_acquire) == kOffered)
                     return;
-                Pause();
+                SpinPause();
             }
         }
         for (std::uint32_t state = state_.load(std::memory_order_acquire); state != kOffered;
