@@ -340,6 +340,12 @@ void DiffuseStretches(const DiffusionTables& tables, RowDiffusion& a, std::int32
     }
 }
 
+// The error cells of one row with its margins: three per pixel.
+std::size_t ErrorRowSpan(std::int32_t width)
+{
+    return (static_cast<std::size_t>(width) + 2 * kMargin) * 3;
+}
+
 // One thread's pairs of rows: all of them in order, or with a `wavefront` the pairs it takes
 // there. `errorRows` holds kErrorRows rows of errors with their margins, zero at the start;
 // `rowBuffer` takes a pair of rows from the pass's reader.
@@ -421,7 +427,7 @@ int ErrorDiffusionRows(const LevelPass& pass, int threads)
         return IMG_OK;
     const bool two = threads >= 2 && pass.height >= 2 && Wavefront::Countable(pass) && LevelsLeaveOtherRowsAlone(pass);
     const int parts = two ? 2 : 1;
-    const std::size_t span = (static_cast<std::size_t>(pass.width) + 2 * kMargin) * 3;
+    const std::size_t span = ErrorRowSpan(pass.width);
     std::unique_ptr<Error[]> errorRows(new (std::nothrow) Error[kErrorRows * span]());
     const std::size_t pairBytes = kRowsPerPair * pass.pixelRowSize;
     std::unique_ptr<std::uint8_t[]> rowBuffers(pass.reader ? new (std::nothrow) std::uint8_t[parts * pairBytes] : nullptr);
@@ -447,7 +453,7 @@ static_assert(sizeof(Error) == sizeof(std::int16_t));
 
 ErrorDiffusionBands::ErrorDiffusionBands(std::int32_t width)
     : width_(width),
-      errorRows_(new std::int16_t[kErrorRows * ((static_cast<std::size_t>(width) + 2 * kMargin) * 3)]())
+      errorRows_(new std::int16_t[kErrorRows * ErrorRowSpan(width)]())
 {
 }
 
@@ -455,17 +461,9 @@ ErrorDiffusionBands::~ErrorDiffusionBands() = default;
 
 int ErrorDiffusionBands::next(const LevelPass& pass)
 {
-    if (pass.width != width_ || pass.height <= 0)
-        return pass.height == 0 ? IMG_OK : ERR_PARAMS;
-    const std::size_t pairBytes = kRowsPerPair * pass.pixelRowSize;
-    if (pass.reader && rowBufferSize_ < pairBytes) {
-        rowBuffer_.reset(new (std::nothrow) std::uint8_t[pairBytes]);
-        rowBufferSize_ = rowBuffer_ ? pairBytes : 0;
-        if (!rowBuffer_)
-            return ERR_MEMORY;
-    }
-    const std::size_t span = (static_cast<std::size_t>(pass.width) + 2 * kMargin) * 3;
-    return DiffuseRows(pass, errorRows_.get(), span, rowBuffer_.get(), nullptr, false);
+    if (pass.width != width_ || pass.height < 0 || pass.reader)
+        return ERR_PARAMS;
+    return DiffuseRows(pass, errorRows_.get(), ErrorRowSpan(width_), nullptr, nullptr, false);
 }
 
 bool QuantiseErrorDiffusion(const std::uint8_t* source, std::uint8_t* target,

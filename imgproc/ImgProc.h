@@ -254,10 +254,10 @@ int ErrorDiffusionRows(const LevelPass& pass);
 int ErrorDiffusionRows(const LevelPass& pass, int threads);
 
 // Method 2 over a picture handed over a band of rows at a time, in order from row 0, each
-// band's pass counting its rows from 0: the errors carried from one band into the next stay
-// here between the calls, so the bands together get the levels of the whole picture. Every
-// band but the last must have a multiple of kDiffusionBandRows rows. One call at a time, on
-// the calling thread.
+// band's pass counting its rows from 0 and holding its pixels in memory: the errors carried
+// from one band into the next stay here between the calls, so the bands together get the
+// levels of the whole picture. Every band but the last must have a multiple of
+// kDiffusionBandRows rows. One call at a time, on the calling thread.
 class ErrorDiffusionBands {
 public:
     static constexpr std::int32_t kDiffusionBandRows = 6;
@@ -267,15 +267,12 @@ public:
     ErrorDiffusionBands(const ErrorDiffusionBands&) = delete;
     ErrorDiffusionBands& operator=(const ErrorDiffusionBands&) = delete;
 
-    // IMG_OK; ERR_FORMAT when the pass's reader fails, ERR_MEMORY without a buffer for its
-    // rows, ERR_PARAMS for a pass of another width.
+    // IMG_OK, or ERR_PARAMS for a pass of another width or with a reader.
     int next(const LevelPass& pass);
 
 private:
     std::int32_t width_;
     std::unique_ptr<std::int16_t[]> errorRows_;
-    std::unique_ptr<std::uint8_t[]> rowBuffer_;  // for a pass with a reader
-    std::size_t rowBufferSize_ = 0;
 };
 
 // The steps one by one, with the level image in rows of BitmapRowSize(8, width) bytes.
