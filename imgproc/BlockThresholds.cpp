@@ -29,6 +29,13 @@ namespace {
 constexpr int kLevels = 16;
 constexpr int kHighestClass = 10;
 constexpr std::uint8_t kStartThreshold = 8;
+// A block whose levels vary this little or less is left undetermined.
+constexpr float kLeastDeterminedVariance = 1.5f;
+// Levels that lie within a span s of each other vary by at most s * s / 4, so a block whose
+// levels span this much or less is undetermined whatever their counts.
+constexpr int kUndecidedSpan = 2;
+static_assert(kUndecidedSpan * kUndecidedSpan / 4.0f <= kLeastDeterminedVariance &&
+              (kUndecidedSpan + 1) * (kUndecidedSpan + 1) / 4.0f > kLeastDeterminedVariance);
 
 // Between-class variance of splitting the levels after k (Otsu), in single precision and
 // in the written order, like the rest of the brightness analysis.
@@ -223,11 +230,29 @@ void CountLevels(const std::uint8_t* levels, std::size_t levelRowSize, std::int3
 // value compared with all of them at once, the matches added up in byte lanes. A row is two
 // overlapping loads of 32, at 0 and at kBlockSize - 32; in the second, the lanes the first
 // already covered are set to a value no level has. A lane then sees at most two matches a row,
-// 2 x kBlockSize in all, which a byte holds.
+// 2 x kBlockSize in all, which a byte holds. Only the levels between the block's lowest and
+// highest are compared: most blocks span a few levels of the sixteen. A block spanning
+// kUndecidedSpan levels or fewer is not counted at all (false): it cannot be determined.
 using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
 static_assert(2 * kBlockSize <= 255 && kBlockSize > 32 && kBlockSize <= 64);
 
-VRN_VECTOR_CLONES void CountWholeBlockLevels(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t x0,
+std::uint8_t LowestLane(Bytes32 v)
+{
+    std::uint8_t lowest = v[0];
+    for (int lane = 1; lane < 32; ++lane)
+        lowest = std::min(lowest, v[lane]);
+    return lowest;
+}
+
+std::uint8_t HighestLane(Bytes32 v)
+{
+    std::uint8_t highest = v[0];
+    for (int lane = 1; lane < 32; ++lane)
+        highest = std::max(highest, v[lane]);
+    return highest;
+}
+
+VRN_VECTOR_CLONES bool CountWholeBlockLevels(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t x0,
                                              std::int32_t y0, std::int32_t blockHeight,
                                              std::uint32_t (&count)[kLevels])
 {
@@ -237,6 +262,7 @@ VRN_VECTOR_CLONES void CountWholeBlockLevels(const std::uint8_t* levels, std::si
         covered[i] = 0xF0;
     const Bytes32 lowBits = Bytes32{} + static_cast<std::uint8_t>(kLevels - 1);
     Bytes32 rows[2 * kBlockSize];
+    Bytes32 lowest = lowBits, highest{};
     for (std::int32_t y = 0; y < blockHeight; ++y) {
         const std::uint8_t* row = levels + static_cast<std::size_t>(y0 + y) * levelRowSize + x0;
         Bytes32 first, second;
@@ -245,10 +271,20 @@ VRN_VECTOR_CLONES void CountWholeBlockLevels(const std::uint8_t* levels, std::si
         // The rows of a block are a level row apart, more rows than the processor follows on
         // its own; without a hint each block waits for memory row by row.
         __builtin_prefetch(row + 4 * kBlockSize);
-        rows[2 * y] = first & lowBits;
-        rows[2 * y + 1] = (second & lowBits) | covered;
+        first &= lowBits;
+        second &= lowBits;
+        lowest = first < lowest ? first : lowest;
+        lowest = second < lowest ? second : lowest;
+        highest = first > highest ? first : highest;
+        highest = second > highest ? second : highest;
+        rows[2 * y] = first;
+        rows[2 * y + 1] = second | covered;
     }
-    for (int k = 0; k < kLevels; ++k) {
+    const int low = LowestLane(lowest), high = HighestLane(highest);
+    if (high - low <= kUndecidedSpan)
+        return false;
+    std::fill(count, count + kLevels, 0u);
+    for (int k = low; k <= high; ++k) {
         const Bytes32 level = Bytes32{} + static_cast<std::uint8_t>(k);
         Bytes32 matches{};
 #pragma GCC unroll 12
@@ -259,6 +295,7 @@ VRN_VECTOR_CLONES void CountWholeBlockLevels(const std::uint8_t* levels, std::si
             sum += matches[lane];
         count[k] = sum;
     }
+    return true;
 }
 #endif
 
@@ -269,9 +306,10 @@ std::uint8_t AnalyseBlock(const std::uint8_t* levels, std::size_t levelRowSize, 
 {
     std::uint32_t count[kLevels];
 #if defined(__GNUC__) && !defined(__clang__)
-    if (blockWidth == kBlockSize && blockHeight <= kBlockSize)
-        CountWholeBlockLevels(levels, levelRowSize, x0, y0, blockHeight, count);
-    else
+    if (blockWidth == kBlockSize && blockHeight <= kBlockSize) {
+        if (!CountWholeBlockLevels(levels, levelRowSize, x0, y0, blockHeight, count))
+            return kUndetermined;
+    } else
 #endif
         CountLevels(levels, levelRowSize, x0, y0, blockWidth, blockHeight, count);
     const float total = static_cast<float>(static_cast<std::int64_t>(blockWidth) * blockHeight);
@@ -287,7 +325,7 @@ std::uint8_t AnalyseBlock(const std::uint8_t* levels, std::size_t levelRowSize, 
         const float d = mean - static_cast<float>(k);
         variance += d * d * p[k];
     }
-    if (!(variance > 1.5f))
+    if (!(variance > kLeastDeterminedVariance))
         return kUndetermined;
 
     float score[kLevels];

@@ -34,6 +34,7 @@ TEST(AnalyseBlock, TwoLevelSplitsAndFlatBlocks)
         {1, 5, 4},
         {0, 15, 10},               // equal scores up to 10: no peak, the highest class
         {1, 3, kUndetermined},     // variance 1: too little spread
+        {4, 7, 6},                 // three levels apart: variance 2.25, enough
         {7, 7, kUndetermined},
     };
     for (const auto& c : cases) {
@@ -41,6 +42,16 @@ TEST(AnalyseBlock, TwoLevelSplitsAndFlatBlocks)
         levels.splitRect(0, 0, 42, 42, c.low, c.high);
         EXPECT_EQ(AnalyseBlock(levels.data(), levels.rowSize, 0, 0, 42, 42), c.expected)
             << int(c.low) << "/" << int(c.high);
+    }
+}
+
+// A whole block is read in overlapping pieces; a level found in any of its columns counts.
+TEST(AnalyseBlock, SeesLevelsInEveryColumn)
+{
+    for (const std::int32_t stripe : {0, 16, 22, 32}) {
+        LevelImage levels(42, 42, 2);
+        levels.fillRect(stripe, 0, 10, 42, 15);
+        EXPECT_EQ(AnalyseBlock(levels.data(), levels.rowSize, 0, 0, 42, 42), 10) << "stripe at " << stripe;
     }
 }
 
