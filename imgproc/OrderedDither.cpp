@@ -57,34 +57,37 @@ struct CodedClasses {
 };
 inline constexpr CodedClasses kCodedClasses{};
 
-// The matrix offsets of one matrix row, repeated over a stretch: halved for blue and green,
-// quartered for red.
-struct StretchOffsets {
-    std::int16_t half[kLevelStretch], quarter[kLevelStretch];
-    explicit StretchOffsets(std::int32_t y)
+// The matrix offsets of one matrix row, repeated over a stretch, as the byte each channel
+// must reach: blue and green step up where value + offset / 2 reaches 128, red once for each
+// of 64, 128 and 192 that value + offset / 4 reaches. Every such threshold lies within 36..224,
+// so each decision is one byte comparison, with no wider lanes.
+struct StretchThresholds {
+    std::uint8_t blueGreen[kLevelStretch], red[3][kLevelStretch];
+    explicit StretchThresholds(std::int32_t y)
     {
         for (int i = 0; i < kLevelStretch; ++i) {
             const int offset = kBayer[y & 3][i & 3] - 128;
-            half[i] = static_cast<std::int16_t>(offset / 2);
-            quarter[i] = static_cast<std::int16_t>(offset / 4);
+            blueGreen[i] = static_cast<std::uint8_t>(128 - offset / 2);
+            for (int step = 0; step < 3; ++step)
+                red[step][i] = static_cast<std::uint8_t>(64 * (step + 1) - offset / 4);
         }
     }
 };
 
 // Classes of a stretch of pixels that no table changes, by arithmetic alone: each pixel's
-// reduced colour coded as blue x 8 + green x 4 + red in 16-bit lanes, then the codes turned into
-// class numbers sixteen at a time by a byte shuffle of the 16-entry table. Always built into its
+// reduced colour coded as blue x 8 + green x 4 + red, then the codes turned into class
+// numbers sixteen at a time by a byte shuffle of the 16-entry table. Always built into its
 // caller's vector clones.
-[[gnu::always_inline]] inline void PlainClasses(const std::uint8_t* p, const StretchOffsets& offsets,
+[[gnu::always_inline]] inline void PlainClasses(const std::uint8_t* p, const StretchThresholds& at,
                                                 std::uint8_t* __restrict classes, std::int32_t count)
 {
     alignas(16) std::uint8_t codes[kLevelStretch];
     for (std::int32_t i = 0; i < count; ++i) {
-        const auto blue = static_cast<std::int16_t>(p[3 * i] + offsets.half[i]);
-        const auto green = static_cast<std::int16_t>(p[3 * i + 1] + offsets.half[i]);
-        const auto red = static_cast<std::int16_t>(p[3 * i + 2] + offsets.quarter[i]);
-        const std::int16_t redStep = static_cast<std::int16_t>(std::clamp<std::int16_t>(red, 0, 255) >> 6);
-        codes[i] = static_cast<std::uint8_t>((blue >= 128 ? 8 : 0) | (green >= 128 ? 4 : 0) | redStep);
+        const std::uint8_t blue = p[3 * i], green = p[3 * i + 1], red = p[3 * i + 2];
+        const auto redStep = static_cast<std::uint8_t>((red >= at.red[0][i] ? 1 : 0) + (red >= at.red[1][i] ? 1 : 0) +
+                                                       (red >= at.red[2][i] ? 1 : 0));
+        codes[i] = static_cast<std::uint8_t>((blue >= at.blueGreen[i] ? 8 : 0) | (green >= at.blueGreen[i] ? 4 : 0) |
+                                             redStep);
     }
 #if defined(__GNUC__) && !defined(__clang__)
     using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
@@ -106,20 +109,21 @@ struct StretchOffsets {
 
 // A whole row in one call of the vector clone: the clone is picked through an indirect call,
 // which made for every stretch cost a good part of the stretch's own time.
-VRN_VECTOR_CLONES void PlainClassRow(std::int32_t y, const std::uint8_t* pixels, const StretchOffsets& offsets,
+VRN_VECTOR_CLONES void PlainClassRow(std::int32_t y, const std::uint8_t* pixels, const StretchThresholds& thresholds,
                                      std::uint8_t* classes, std::int32_t width)
 {
-    auto plainClasses = [&offsets](std::int32_t, const std::uint8_t* p, std::uint8_t* stretch, std::int32_t count) {
-        PlainClasses(p, offsets, stretch, count);
+    auto plainClasses = [&thresholds](std::int32_t, const std::uint8_t* p, std::uint8_t* stretch, std::int32_t count) {
+        PlainClasses(p, thresholds, stretch, count);
     };
     LevelRowByStretch(y, pixels, classes, width, plainClasses);
 }
 
 int PlainDitherRows(const LevelPass& pass, std::int32_t begin, std::int32_t end)
 {
-    const StretchOffsets offsets[4] = {StretchOffsets(0), StretchOffsets(1), StretchOffsets(2), StretchOffsets(3)};
+    const StretchThresholds thresholds[4] = {StretchThresholds(0), StretchThresholds(1), StretchThresholds(2),
+                                             StretchThresholds(3)};
     return QuantiseRows(pass, begin, end, [&](std::int32_t y, const std::uint8_t* p, std::uint8_t* classes) {
-        PlainClassRow(y, p, offsets[y & 3], classes, pass.width);
+        PlainClassRow(y, p, thresholds[y & 3], classes, pass.width);
     });
 }
 
