@@ -3,12 +3,12 @@
 #include "platform/SpinPause.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 namespace vrn {
@@ -54,9 +54,7 @@ public:
         if (!thread) {
             // Never destroyed: the thread may still be waiting for work when the process ends.
             thread = new SecondThread;
-            try {
-                std::thread(&SecondThread::loop, thread).detach();
-            } catch (const std::system_error&) {
+            if (!thread->start()) {
                 delete thread;
                 return nullptr;
             }
@@ -94,6 +92,40 @@ public:
 private:
     enum : std::uint32_t { kIdle, kOffered, kRunning, kDone };
 
+    // A new thread is queued on its creator's core, and with the creator busy there it waits
+    // for the scheduler to move it: one to two milliseconds on a virtual machine, the time of a
+    // good part of a conversion. So it is started on the cores the process may use but the
+    // creator's, where it runs at once, and then lets itself run wherever the process may.
+    bool start()
+    {
+        pthread_attr_t attributes;
+        if (pthread_attr_init(&attributes) != 0)
+            return false;
+        pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+        const int creatorCore = sched_getcpu();
+        if (sched_getaffinity(0, sizeof allowedCores_, &allowedCores_) == 0 && creatorCore >= 0 &&
+            creatorCore < CPU_SETSIZE) {
+            haveAllowedCores_ = true;
+            cpu_set_t others = allowedCores_;
+            CPU_CLR(creatorCore, &others);
+            if (CPU_COUNT(&others) > 0)
+                pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
+        }
+        pthread_t id;
+        const bool started = pthread_create(&id, &attributes, &SecondThread::run, this) == 0;
+        pthread_attr_destroy(&attributes);
+        return started;
+    }
+
+    static void* run(void* self)
+    {
+        auto* thread = static_cast<SecondThread*>(self);
+        if (thread->haveAllowedCores_)
+            pthread_setaffinity_np(pthread_self(), sizeof thread->allowedCores_, &thread->allowedCores_);
+        thread->loop();
+        return nullptr;
+    }
+
     void loop()
     {
         for (;;) {
@@ -127,6 +159,8 @@ private:
     std::atomic<bool> taken_{false};  // by a caller's job, one at a time (also for a pass within a pass)
     std::atomic<std::uint32_t> state_{kIdle};
     const std::function<void()>* job_ = nullptr;
+    cpu_set_t allowedCores_{};  // the process's, when known
+    bool haveAllowedCores_ = false;
 };
 
 }  // namespace
