@@ -12,6 +12,7 @@
 #include "imaging/PixelRowReader.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -83,6 +84,7 @@ private:
     std::size_t rowSize_;
     mutable std::mutex mutex_;
     mutable ChannelRanges ranges_;
+    mutable std::atomic<bool> full_{false};
 };
 
 // The stretch of one channel whose values span `range`, as a table over 0..255.

@@ -100,9 +100,14 @@ bool RangeTakingReader::read(std::int32_t y, std::int32_t count, std::uint8_t* b
 {
     if (!source_.read(y, count, buffer))
         return false;
+    // Once every channel has shown 0 and 255, no row can widen the ranges any more.
+    if (full_.load(std::memory_order_relaxed))
+        return true;
     const ChannelRanges seen = RangesOfRows(buffer, width_, rowSize_, 0, count);
     const std::lock_guard<std::mutex> lock(mutex_);
     Widen(ranges_, seen);
+    if (IsFull(ranges_))
+        full_.store(true, std::memory_order_relaxed);
     return true;
 }
 
