@@ -98,21 +98,28 @@ private:
     // creator's, where it runs at once, and then lets itself run wherever the process may.
     bool start()
     {
-        pthread_attr_t attributes;
-        if (pthread_attr_init(&attributes) != 0)
-            return false;
-        pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
         const int creatorCore = sched_getcpu();
         if (sched_getaffinity(0, sizeof allowedCores_, &allowedCores_) == 0 && creatorCore >= 0 &&
             creatorCore < CPU_SETSIZE) {
             haveAllowedCores_ = true;
             cpu_set_t others = allowedCores_;
             CPU_CLR(creatorCore, &others);
-            if (CPU_COUNT(&others) > 0)
-                pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
+            if (CPU_COUNT(&others) > 0 && startOn(&others))
+                return true;
         }
+        return startOn(nullptr);  // anywhere, as a plain thread would
+    }
+
+    bool startOn(const cpu_set_t* cores)
+    {
+        pthread_attr_t attributes;
+        if (pthread_attr_init(&attributes) != 0)
+            return false;
+        bool ready = pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED) == 0;
+        if (ready && cores)
+            ready = pthread_attr_setaffinity_np(&attributes, sizeof *cores, cores) == 0;
         pthread_t id;
-        const bool started = pthread_create(&id, &attributes, &SecondThread::run, this) == 0;
+        const bool started = ready && pthread_create(&id, &attributes, &SecondThread::run, this) == 0;
         pthread_attr_destroy(&attributes);
         return started;
     }
