@@ -236,20 +236,14 @@ void CountLevels(const std::uint8_t* levels, std::size_t levelRowSize, std::int3
 using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
 static_assert(2 * kBlockSize <= 255 && kBlockSize > 32 && kBlockSize <= 64);
 
-std::uint8_t LowestLane(Bytes32 v)
+// The lanes of `v` folded into one by pick(a, b), a choice of a or b.
+template <typename Pick>
+std::uint8_t FoldLanes(Bytes32 v, Pick pick)
 {
-    std::uint8_t lowest = v[0];
+    std::uint8_t folded = v[0];
     for (int lane = 1; lane < 32; ++lane)
-        lowest = std::min(lowest, v[lane]);
-    return lowest;
-}
-
-std::uint8_t HighestLane(Bytes32 v)
-{
-    std::uint8_t highest = v[0];
-    for (int lane = 1; lane < 32; ++lane)
-        highest = std::max(highest, v[lane]);
-    return highest;
+        folded = pick(folded, v[lane]);
+    return folded;
 }
 
 VRN_VECTOR_CLONES bool CountWholeBlockLevels(const std::uint8_t* levels, std::size_t levelRowSize, std::int32_t x0,
@@ -280,7 +274,8 @@ VRN_VECTOR_CLONES bool CountWholeBlockLevels(const std::uint8_t* levels, std::si
         rows[2 * y] = first;
         rows[2 * y + 1] = second | covered;
     }
-    const int low = LowestLane(lowest), high = HighestLane(highest);
+    const int low = FoldLanes(lowest, [](std::uint8_t a, std::uint8_t b) { return std::min(a, b); });
+    const int high = FoldLanes(highest, [](std::uint8_t a, std::uint8_t b) { return std::max(a, b); });
     if (high - low <= kUndecidedSpan)
         return false;
     std::fill(count, count + kLevels, 0u);
