@@ -149,7 +149,10 @@ TEST(LevelStretch, StopsReadingOnceEveryChannelSpansItsFullRange)
         std::vector<std::pair<std::int32_t, Bgr>> pixels;  // row, colour (each in a column of its own)
         std::optional<bool> readsEveryRow;  // none: depends on which thread gets where first
     } cases[] = {
-        {"black and white in the first row", {{0, {0, 0, 0}}, {0, {255, 255, 255}}}, false},
+        // Either thread may get to its end of the picture first (the other one may not have
+        // started yet), so both ends hold every bound.
+        {"black and white in the first and the last row",
+         {{0, {0, 0, 0}}, {0, {255, 255, 255}}, {h - 1, {0, 0, 0}}, {h - 1, {255, 255, 255}}}, false},
         // Each end of the picture spans every range over two rows, whichever end is read first.
         {"the bounds spread over rows at either end",
          {{0, {0, 0, 255}}, {3, {255, 255, 0}}, {h - 4, {0, 255, 0}}, {h - 1, {255, 0, 255}}}, false},
